@@ -1,0 +1,31 @@
+# Shared by run.sh and test.sh: the packages the game needs, and how to build it.
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  nlohmann-json3-dev libgles-dev libegl-dev libgl1-mesa-dri libpng-dev)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils)
+
+# Installs the Debian packages of the list that are not installed yet, saying which.
+need_packages() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+jobs_for_machine() {
+  nproc 2>/dev/null || echo 4
+}
+
+# build_game DIR [cmake options...]
+build_game() {
+  local dir="$1"
+  shift
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir" -j "$(jobs_for_machine)"
+}

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Starts the real program in a window on a virtual display, clicks through the touch-to-start
+# screen to the title, closes the window, and checks that the saved game holds every key.
+#   scripts/window-check.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+work=$(mktemp -d)
+trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+display=":$((90 + RANDOM % 400))"
+Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+export DISPLAY="$display" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+
+"$build/thornvault" >"$work/out.log" 2>"$work/err.log" &
+game=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Thornvault$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "window-check: no window appeared"; cat "$work/err.log"; exit 1; }
+
+# The splash cannot be skipped: the start area takes touches after 7 seconds.
+sleep 8
+xdotool mousemove --window "$window" 568 390 click 1
+sleep 3
+xdotool windowclose "$window" 2>/dev/null || kill -TERM "$game"
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+wait "$game" || { echo "window-check: the program failed"; cat "$work/err.log"; exit 1; }
+game=""
+
+scenes=$(grep -c '^1: createScene event$' "$work/out.log" || true)
+[ "$scenes" -ge 2 ] || { echo "window-check: the title was not reached ($scenes scenes)"; exit 1; }
+saved="$work/data/thornvault/settings.json"
+[ -f "$saved" ] || { echo "window-check: no saved game at $saved"; exit 1; }
+keys=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))))' "$saved")
+[ "$keys" -eq 602 ] || { echo "window-check: the saved game holds $keys keys, not 602"; exit 1; }
+echo "window-check: title reached, window closed, 602 keys saved: 1 passed, 0 failed"

@@ -1,0 +1,42 @@
+#pragma once
+// The scene manager: named scenes, one shown at a time. A change asked for from inside a handler
+// is carried out at the next safe point (`settle`), in the order exit (old), destroy (old),
+// create (new), enter (new), so no handler ever runs on a scene that has been freed.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tv {
+
+class SceneBase {
+ public:
+  virtual ~SceneBase() = default;
+  virtual void create() = 0;
+  virtual void enter() = 0;
+  virtual void exit() = 0;
+  virtual void destroy() = 0;
+};
+
+class SceneManager {
+ public:
+  using Factory = std::function<std::unique_ptr<SceneBase>(const std::string& name)>;
+  explicit SceneManager(Factory factory) : factory_(std::move(factory)) {}
+  ~SceneManager() { drop(); }
+
+  void gotoScene(std::string name) { pending_ = std::move(name); }
+  bool changePending() const { return !pending_.empty(); }
+  // Carries out a requested change; returns whether one happened.
+  bool settle();
+  // Ends the current scene without a successor (the program's end).
+  void drop();
+  SceneBase* current() const { return current_.get(); }
+  const std::string& currentName() const { return currentName_; }
+
+ private:
+  Factory factory_;
+  std::unique_ptr<SceneBase> current_;
+  std::string currentName_, pending_;
+};
+
+}  // namespace tv

@@ -1,0 +1,49 @@
+#include "platform/common/sdl_images.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace tv {
+
+std::optional<Pixels> decodePicture(const std::string& file) {
+  SDL_Surface* loaded = IMG_Load(file.c_str());
+  if (!loaded) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return std::nullopt;
+  Pixels px;
+  px.width = rgba->w;
+  px.height = rgba->h;
+  const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
+  px.rgba.resize(row * static_cast<std::size_t>(rgba->h));
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&px.rgba[static_cast<std::size_t>(y) * row],
+                static_cast<const unsigned char*>(rgba->pixels) +
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                row);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return px;
+}
+
+std::optional<Pixels> SdlImageSource::load(const std::string& path) {
+  return decodePicture(root_ + "/" + path);
+}
+
+std::optional<GreyImage> SdlMaskDecoder::operator()(const std::string& file) const {
+  std::optional<Pixels> px = decodePicture(file);
+  if (!px) return std::nullopt;
+  GreyImage grey;
+  grey.width = px->width;
+  grey.height = px->height;
+  grey.pixels.resize(static_cast<std::size_t>(px->width) * static_cast<std::size_t>(px->height));
+  for (std::size_t i = 0; i < grey.pixels.size(); ++i)
+    grey.pixels[i] =
+        static_cast<unsigned char>((px->rgba[i * 4] * px->rgba[i * 4 + 3] + 127) / 255);
+  return grey;
+}
+
+}  // namespace tv

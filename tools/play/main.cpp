@@ -1,0 +1,83 @@
+// thornvault-play: plays scripts against the real game with no window and no sound card.
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "platform/common/sdl_images.hpp"
+#include "platform/gl/offscreen.hpp"
+#include "tools/play/runner.hpp"
+
+namespace {
+
+const char* kUsage =
+    "usage: thornvault-play [--assets DIR] [--case NAME] [--verbose] FILE.play...\n"
+    "       thornvault-play [--assets DIR] --layout\n"
+    "Plays each script's cases on a virtual clock and prints one line for each failure,\n"
+    "then 'N passed, N failed'. --layout prints every scene's pictures, touch areas and\n"
+    "sounds as JSON.\n";
+
+std::string defaultAssets(const char* argv0) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path exe = fs::canonical(fs::path(argv0), ec);
+  if (!ec) {
+    const fs::path beside = exe.parent_path().parent_path() / "assets";
+    if (fs::is_directory(beside)) return beside.string();
+  }
+  return "assets";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  tv::play::Options options;
+  options.assets = defaultAssets(argv[0]);
+  bool layout = false;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--assets" && i + 1 < argc) {
+      options.assets = argv[++i];
+    } else if (a == "--case" && i + 1 < argc) {
+      options.onlyCase = argv[++i];
+    } else if (a == "--verbose") {
+      options.verbose = true;
+    } else if (a == "--layout") {
+      layout = true;
+    } else if (!a.empty() && a[0] == '-') {
+      std::fprintf(stderr, "thornvault-play: unknown option %s\n%s", a.c_str(), kUsage);
+      return 2;
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (layout) {
+    std::cout << tv::play::layoutJson(options);
+    return 0;
+  }
+  if (files.empty()) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  tv::SdlImageSource pictures(options.assets);
+  options.shot = [&pictures](const tv::DrawList& list, tv::AssetInfo&, const std::string& file) {
+    return tv::renderToPng(list, pictures, file, 1136, 640, [](const std::string& line) {
+      std::fprintf(stderr, "thornvault-play: %s\n", line.c_str());
+    });
+  };
+  tv::play::Result total;
+  for (const std::string& f : files) {
+    const tv::play::Result r = tv::play::runScript(f, options, std::cout);
+    total.passed += r.passed;
+    total.failed += r.failed;
+  }
+  std::cout << total.passed << " passed, " << total.failed << " failed\n";
+  return total.failed == 0 && total.passed > 0 ? 0 : 1;
+}

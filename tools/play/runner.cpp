@@ -1,0 +1,662 @@
+#include "tools/play/runner.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "core/room.hpp"
+#include "core/save.hpp"
+#include "core/state.hpp"
+#include "game/catalog.hpp"
+#include "platform/common/sdl_images.hpp"
+
+namespace tv::play {
+
+Session::Session(const Options& options) : options_(options) {
+  assets = std::make_unique<FileAssets>(options.assets, 1.0f, SdlMaskDecoder{});
+}
+
+Session::~Session() = default;
+
+void Session::launch() {
+  Log log;
+  if (options_.verbose) log.console = [](const std::string& s) { std::printf("%s\n", s.c_str()); };
+  // Missing pictures and sounds are expected while the art is being made; each is told once.
+  log.error = [](const std::string&) {};
+  game = std::make_unique<Game>(GameServices{*assets, audio, store, system, log}, gameParts());
+  target_ = 0;
+  game->start();
+}
+
+void Session::restart() {
+  if (game) game->exit();
+  game.reset();
+  launch();
+}
+
+void Session::wait(double ms) {
+  target_ = std::max(target_, game->now()) + ms;
+  while (game->now() + kFrameMs <= target_ + 1e-6) game->step();
+}
+
+void Session::touchAt(float x, float y) {
+  game->touch({Touch::began, x, y, x, y});
+  game->touch({Touch::ended, x, y, x, y});
+}
+
+void Session::dragFrom(float x1, float y1, float x2, float y2) {
+  game->touch({Touch::began, x1, y1, x1, y1});
+  const int steps = 8;
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    game->touch({Touch::moved, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t, x1, y1});
+  }
+  game->touch({Touch::ended, x2, y2, x1, y1});
+}
+
+namespace {
+
+// Splits a line into words; "quoted text" is one word; # starts a comment outside quotes.
+bool splitLine(const std::string& line, std::vector<std::string>& words, std::string& error) {
+  words.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      const std::size_t end = line.find('"', i + 1);
+      if (end == std::string::npos) {
+        error = "an unclosed quote";
+        return false;
+      }
+      words.push_back("\"" + line.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else {
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
+        ++end;
+      words.push_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return true;
+}
+
+bool quoted(const std::string& w) { return !w.empty() && w[0] == '"'; }
+std::string unquote(const std::string& w) { return quoted(w) ? w.substr(1) : w; }
+
+bool number(const std::string& w, double& out) {
+  if (quoted(w) || w.empty()) return false;
+  char* end = nullptr;
+  out = std::strtod(w.c_str(), &end);
+  return end && *end == '\0';
+}
+
+// The stored value of a persisted key as `state` holds it, as text.
+std::optional<std::string> fieldText(GameState& g, const std::string& key) {
+  if (auto k = keyNamed(key)) return std::to_string(g[*k]);
+  for (int s = 1; s <= kSlotCount; ++s)
+    if (key == slotKey(s)) return std::string(info(g.slots[s]).id);
+  for (int i = 1; i <= kItemCount; ++i) {
+    const Item item = itemAt(i);
+    if (key == pickupKey(item)) return std::to_string(g.items[i].pickup);
+    if (key == selectedKey(item)) return std::to_string(g.items[i].selected);
+    if (key == removeKey(item)) return std::to_string(g.items[i].remove);
+  }
+  return std::nullopt;
+}
+
+void forEachNode(const Node& n, const std::function<void(const Node&)>& fn) {
+  fn(n);
+  if (const auto* grp = dynamic_cast<const Group*>(&n))
+    for (const auto& c : grp->children()) forEachNode(*c, fn);
+}
+
+bool pictureShown(GameState& g, const std::string& path) {
+  bool found = false;
+  forEachNode(g.stage, [&](const Node& n) {
+    if (const auto* img = dynamic_cast<const Image*>(&n))
+      if (img->path() == path && isShown(*img)) found = true;
+  });
+  return found;
+}
+
+// Whether a node would take a touch: it and its ancestors visible (or hit-testable), with a
+// handler.
+bool takesTouches(const Node& n) {
+  if (!n.touchHandler()) return false;
+  for (const Node* p = &n; p; p = p->parent())
+    if (p->removed() || (!p->hitTestable && (!p->visible || p->alpha <= 0))) return false;
+  return true;
+}
+
+std::vector<const Node*> touchables(GameState& g) {
+  std::vector<const Node*> out;
+  forEachNode(g.stage, [&](const Node& n) {
+    if (takesTouches(n)) out.push_back(&n);
+  });
+  return out;
+}
+
+// The node's box in content units (the axis-aligned extent of its drawn shape).
+Box worldBox(const Node& n) {
+  const Affine t = n.worldTransform();
+  const float w = n.width() / (n.xScale == 0 ? 1 : n.xScale);
+  const float h = n.height() / (n.yScale == 0 ? 1 : n.yScale);
+  // The node's own coordinates put its centre at the origin (anchors aside).
+  const float cx = (0.5f - n.anchorX) * w, cy = (0.5f - n.anchorY) * h;
+  const Vec2 p[4] = {t.apply({cx - w / 2, cy - h / 2}), t.apply({cx + w / 2, cy - h / 2}),
+                     t.apply({cx + w / 2, cy + h / 2}), t.apply({cx - w / 2, cy + h / 2})};
+  float l = p[0].x, r = p[0].x, top = p[0].y, b = p[0].y;
+  for (const Vec2& q : p) {
+    l = std::min(l, q.x), r = std::max(r, q.x), top = std::min(top, q.y), b = std::max(b, q.y);
+  }
+  return {(l + r) / 2, (top + b) / 2, r - l, b - top};
+}
+
+void outline(DrawList& list, const Box& b) {
+  const float t = 2;
+  const Box edges[4] = {{b.cx, b.cy - b.h / 2, b.w, t},
+                        {b.cx, b.cy + b.h / 2, b.w, t},
+                        {b.cx - b.w / 2, b.cy, t, b.h},
+                        {b.cx + b.w / 2, b.cy, t, b.h}};
+  for (const Box& e : edges) {
+    Quad q;
+    q.corner[0] = {e.cx - e.w / 2, e.cy - e.h / 2};
+    q.corner[1] = {e.cx + e.w / 2, e.cy - e.h / 2};
+    q.corner[2] = {e.cx + e.w / 2, e.cy + e.h / 2};
+    q.corner[3] = {e.cx - e.w / 2, e.cy + e.h / 2};
+    q.color = {0.2f, 1, 0.3f, 0.9f};
+    list.quads.push_back(q);
+  }
+}
+
+class CaseRunner {
+ public:
+  CaseRunner(const std::string& file, const Options& options, std::ostream& out)
+      : file_(file), options_(options), out_(out) {}
+
+  Result run(const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+      ++lineNo;
+      std::vector<std::string> words;
+      std::string error;
+      if (!splitLine(line, words, error)) {
+        fail(lineNo, "a readable line", error);
+        continue;
+      }
+      if (words.empty()) continue;
+      if (words[0] == "case") {
+        finishCase();
+        beginCase(words.size() > 1 ? unquote(words[1]) : "");
+        continue;
+      }
+      if (!inCase_) {
+        if (!caseName_.empty() || words[0] != "case") {
+          // A command before any case: a fault of the script.
+          fail(lineNo, "a case first", words[0]);
+        }
+        continue;
+      }
+      if (skipping_ || stopped_) continue;
+      std::string expected, found;
+      if (!command(words, expected, found)) fail(lineNo, expected, found);
+    }
+    finishCase();
+    return result_;
+  }
+
+ private:
+  void beginCase(std::string name) {
+    caseName_ = std::move(name);
+    inCase_ = true;
+    stopped_ = false;
+    skipping_ = !options_.onlyCase.empty() && options_.onlyCase != caseName_;
+    session_ = std::make_unique<Session>(options_);
+  }
+
+  void finishCase() {
+    if (!inCase_) return;
+    if (!skipping_) (stopped_ ? result_.failed : result_.passed)++;
+    inCase_ = false;
+    session_.reset();
+  }
+
+  void fail(int line, const std::string& expected, const std::string& found) {
+    out_ << file_ << ":" << line << ": case " << (caseName_.empty() ? "-" : caseName_)
+         << ": expected " << expected << ", found " << found << "\n";
+    if (inCase_ && !skipping_) {
+      stopped_ = true;
+    } else if (!inCase_) {
+      result_.failed++;
+    }
+  }
+
+  bool started() const { return session_->game != nullptr; }
+
+  bool command(const std::vector<std::string>& w, std::string& expected, std::string& found) {
+    const std::string& c = w[0];
+    auto args = [&](std::size_t n) {
+      if (w.size() == n + 1) return true;
+      expected = std::to_string(n) + " argument" + (n == 1 ? "" : "s") + " to " + c;
+      found = std::to_string(w.size() - 1);
+      return false;
+    };
+    auto needStarted = [&] {
+      if (started()) return true;
+      expected = "a started game for " + c;
+      found = "none (use start)";
+      return false;
+    };
+    auto needNotStarted = [&] {
+      if (!started()) return true;
+      expected = c + " before start";
+      found = "a started game";
+      return false;
+    };
+    double a = 0, b = 0, x2 = 0, y2 = 0;
+    if (c == "device") {
+      if (!args(2) || !needNotStarted()) return false;
+      if (!quoted(w[1]) || !number(w[2], a)) {
+        expected = "device \"MODEL\" PIXELS";
+        found = w[1] + " " + w[2];
+        return false;
+      }
+      session_->system.model = unquote(w[1]);
+      session_->system.pixels = static_cast<int>(a);
+      return true;
+    }
+    if (c == "set") {
+      if (!args(2) || !needNotStarted()) return false;
+      StoreMap& m = session_->store.saved["settings"];
+      const std::string key = w[1];
+      bool known = keyNamed(key).has_value();
+      bool slot = false;
+      for (int s = 1; s <= kSlotCount; ++s) slot = slot || key == slotKey(s);
+      for (int i = 1; i <= kItemCount && !known; ++i) {
+        const Item item = itemAt(i);
+        known = key == pickupKey(item) || key == selectedKey(item) || key == removeKey(item);
+      }
+      if (!known && !slot) {
+        expected = "a save key";
+        found = key;
+        return false;
+      }
+      if (slot) {
+        m[key] = unquote(w[2]);
+      } else if (number(w[2], a)) {
+        m[key] = static_cast<int>(a);
+      } else {
+        expected = "a number for " + key;
+        found = w[2];
+        return false;
+      }
+      return true;
+    }
+    if (c == "hold") {
+      if (!args(1) || !needNotStarted()) return false;
+      const auto item = itemNamed(w[1]);
+      if (!item || *item == Item::none) {
+        expected = "an item";
+        found = w[1];
+        return false;
+      }
+      StoreMap& m = session_->store.saved["settings"];
+      m[pickupKey(*item)] = 1;
+      m[removeKey(*item)] = 1;
+      for (int s = 1; s <= kSlotCount; ++s) {
+        auto it = m.find(slotKey(s));
+        const bool empty = it == m.end() || it->second == StoreValue(std::string("none"));
+        if (empty) {
+          m[slotKey(s)] = std::string(info(*item).id);
+          return true;
+        }
+      }
+      expected = "a free slot for " + w[1];
+      found = "all ten full";
+      return false;
+    }
+    if (c == "start") {
+      if (w.size() > 2) return args(1);
+      if (!needNotStarted()) return false;
+      std::optional<SceneId> target;
+      if (w.size() == 2) {
+        target = sceneNamed(w[1]);
+        if (!target) {
+          expected = "a scene";
+          found = w[1];
+          return false;
+        }
+      }
+      session_->launch();
+      if (target) {
+        GameState& g = session_->state();
+        g.scenes.gotoScene(std::string(info(*target).name));
+        g.scenes.settle();
+        for (int i = 0; i < 300 && !g.accepting(); ++i) session_->wait(kFrameMs);
+      }
+      return true;
+    }
+    if (c == "restart") {
+      if (!args(0) || !needStarted()) return false;
+      session_->restart();
+      return true;
+    }
+    if (c == "tap") {
+      if (!args(2) || !needStarted()) return false;
+      if (!number(w[1], a) || !number(w[2], b)) {
+        expected = "tap X Y";
+        found = w[1] + " " + w[2];
+        return false;
+      }
+      session_->state().mixer.clearPlayed();
+      session_->touchAt(static_cast<float>(a), static_cast<float>(b));
+      return true;
+    }
+    if (c == "drag") {
+      if (!args(4) || !needStarted()) return false;
+      if (!number(w[1], a) || !number(w[2], b) || !number(w[3], x2) || !number(w[4], y2)) {
+        expected = "drag X1 Y1 X2 Y2";
+        found = "other words";
+        return false;
+      }
+      session_->state().mixer.clearPlayed();
+      session_->dragFrom(static_cast<float>(a), static_cast<float>(b), static_cast<float>(x2),
+                         static_cast<float>(y2));
+      return true;
+    }
+    if (c == "item") {
+      if (!args(1) || !needStarted()) return false;
+      GameState& g = session_->state();
+      const auto item = itemNamed(w[1]);
+      int slot = 0;
+      for (int s = 1; s <= kSlotCount && item; ++s)
+        if (g.slots[s] == *item && *item != Item::none) slot = s;
+      if (!slot) {
+        expected = "a slot holding " + w[1];
+        found = "none";
+        return false;
+      }
+      const Node& icon = *g.hud.icons[position(*item)];
+      g.mixer.clearPlayed();
+      session_->touchAt(icon.x, icon.y);
+      return true;
+    }
+    if (c == "back" && w.size() <= 2) {
+      if (!needStarted()) return false;
+      GameState& g = session_->state();
+      g.mixer.clearPlayed();
+      session_->touchAt(g.hud.backtouch->x, g.hud.backtouch->y);
+      if (w.size() == 2) {
+        session_->wait(900);
+        return expectScene(w[1], expected, found);
+      }
+      return true;
+    }
+    if (c == "go") {
+      if (!args(3) || !needStarted()) return false;
+      if (!number(w[1], a) || !number(w[2], b)) {
+        expected = "go X Y SCENE";
+        found = w[1] + " " + w[2];
+        return false;
+      }
+      session_->state().mixer.clearPlayed();
+      session_->touchAt(static_cast<float>(a), static_cast<float>(b));
+      session_->wait(900);
+      return expectScene(w[3], expected, found);
+    }
+    if (c == "wait") {
+      if (!args(1) || !needStarted()) return false;
+      if (!number(w[1], a) || a < 0) {
+        expected = "wait MS";
+        found = w[1];
+        return false;
+      }
+      session_->wait(a);
+      return true;
+    }
+    if (c == "expect") return expect(w, expected, found);
+    if (c == "shot") {
+      if ((w.size() != 2 && w.size() != 3) || !needStarted()) {
+        if (w.size() != 2 && w.size() != 3) {
+          expected = "shot FILE.png [areas]";
+          found = std::to_string(w.size() - 1) + " arguments";
+        }
+        return false;
+      }
+      if (w.size() == 3 && w[2] != "areas") {
+        expected = "areas";
+        found = w[2];
+        return false;
+      }
+      if (!options_.shot) {
+        expected = "a renderer for shot";
+        found = "none linked";
+        return false;
+      }
+      DrawList list;
+      session_->game->draw(list);
+      if (w.size() == 3)
+        for (const Node* n : touchables(session_->state())) outline(list, worldBox(*n));
+      if (!options_.shot(list, *session_->assets, unquote(w[1]))) {
+        expected = "a picture written to " + unquote(w[1]);
+        found = "a failure";
+        return false;
+      }
+      return true;
+    }
+    if (c == "monkey") {
+      if (!args(2) || !needStarted()) return false;
+      if (!number(w[1], a) || !number(w[2], b)) {
+        expected = "monkey SEED TAPS";
+        found = w[1] + " " + w[2];
+        return false;
+      }
+      monkey(static_cast<unsigned>(a), static_cast<int>(b));
+      return true;
+    }
+    expected = "a command";
+    found = c;
+    return false;
+  }
+
+  bool expectScene(const std::string& name, std::string& expected, std::string& found) {
+    const std::string now = session_->state().scenes.currentName();
+    if (now == name) return true;
+    expected = "scene " + name;
+    found = now.empty() ? "no scene" : now;
+    return false;
+  }
+
+  bool expect(const std::vector<std::string>& w, std::string& expected, std::string& found) {
+    if (!started()) {
+      expected = "a started game for expect";
+      found = "none";
+      return false;
+    }
+    if (w.size() != 3) {
+      expected = "expect WHAT VALUE";
+      found = std::to_string(w.size() - 1) + " arguments";
+      return false;
+    }
+    GameState& g = session_->state();
+    const std::string& what = w[1];
+    const std::string value = unquote(w[2]);
+    // `expect scene NAME` is the scene shown; with a number it is the stored scene number.
+    double n = 0;
+    if (what == "scene" && !number(value, n)) return expectScene(value, expected, found);
+    if (what == "popup") {
+      // Showing from the tap on, while it fades in too.
+      const bool showing = g[Key::popupactive] == 1;
+      const std::string text = g.hud.popupinfotext->text();
+      if (!quoted(w[2]) && value == "none") {
+        if (!showing) return true;
+        expected = "no popup";
+        found = "\"" + text + "\"";
+        return false;
+      }
+      if (showing && text == value) return true;
+      expected = "popup \"" + value + "\"";
+      found = showing ? "\"" + text + "\"" : "none";
+      return false;
+    }
+    if (what == "shown" || what == "hidden") {
+      const bool shown = pictureShown(g, value);
+      if (shown == (what == "shown")) return true;
+      expected = what + " " + value;
+      found = shown ? "shown" : "not shown";
+      return false;
+    }
+    if (what == "played") {
+      for (const std::string& p : g.mixer.played())
+        if (p == value) return true;
+      expected = "played " + value;
+      std::string list;
+      for (const std::string& p : g.mixer.played()) list += (list.empty() ? "" : ", ") + p;
+      found = list.empty() ? "no sound" : list;
+      return false;
+    }
+    const auto field = fieldText(g, what);
+    if (!field) {
+      expected = "a save key";
+      found = what;
+      return false;
+    }
+    if (*field == value) return true;
+    expected = what + " " + value;
+    found = *field;
+    return false;
+  }
+
+  void monkey(unsigned seed, int taps) {
+    std::mt19937 rng(seed);
+    for (int i = 0; i < taps; ++i) {
+      GameState& g = session_->state();
+      auto targets = touchables(g);
+      float x, y;
+      if (!targets.empty() && rng() % 5 != 0) {
+        const Box b = worldBox(*targets[rng() % targets.size()]);
+        x = std::clamp(b.cx, 1.0f, 1135.0f);
+        y = std::clamp(b.cy, 1.0f, 639.0f);
+      } else {
+        x = static_cast<float>(rng() % 1136);
+        y = static_cast<float>(rng() % 640);
+      }
+      g.mixer.clearPlayed();
+      session_->touchAt(x, y);
+      session_->wait(static_cast<double>(rng() % 1501));
+    }
+  }
+
+  std::string file_;
+  const Options& options_;
+  std::ostream& out_;
+  Result result_;
+  std::unique_ptr<Session> session_;
+  std::string caseName_;
+  bool inCase_ = false, stopped_ = false, skipping_ = false;
+};
+
+}  // namespace
+
+Result runScriptText(const std::string& name, const std::string& text, const Options& options,
+                     std::ostream& out) {
+  return CaseRunner(name, options, out).run(text);
+}
+
+Result runScript(const std::string& file, const Options& options, std::ostream& out) {
+  std::ifstream in(file);
+  if (!in) {
+    out << file << ":0: case -: expected a readable file, found none\n";
+    return {0, 1};
+  }
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return runScriptText(file, ss.str(), options, out);
+}
+
+namespace {
+
+std::string jsonString(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string num(float v) {
+  std::ostringstream ss;
+  ss << std::round(v * 100) / 100;
+  return ss.str();
+}
+
+void describe(const Node& root, std::ostringstream& pictures, std::ostringstream& areas,
+              bool& firstPicture, bool& firstArea) {
+  forEachNode(root, [&](const Node& n) {
+    if (const auto* img = dynamic_cast<const Image*>(&n)) {
+      const Box b = worldBox(*img);
+      pictures << (firstPicture ? "" : ",") << "\n      {\"path\": " << jsonString(img->path())
+               << ", \"x\": " << num(b.cx) << ", \"y\": " << num(b.cy) << ", \"w\": " << num(b.w)
+               << ", \"h\": " << num(b.h) << ", \"rotation\": " << num(img->rotation) << "}";
+      firstPicture = false;
+    }
+    if (n.touchHandler() && n.parent()) {
+      const Box b = worldBox(n);
+      areas << (firstArea ? "" : ",") << "\n      {\"x\": " << num(b.cx) << ", \"y\": " << num(b.cy)
+            << ", \"w\": " << num(b.w) << ", \"h\": " << num(b.h) << "}";
+      firstArea = false;
+    }
+  });
+}
+
+}  // namespace
+
+std::string layoutJson(const Options& options) {
+  std::ostringstream out;
+  out << "{\n  \"scenes\": {";
+  for (int i = 0; i < kSceneCount; ++i) {
+    const SceneId id = static_cast<SceneId>(i);
+    Session s(options);
+    s.launch();
+    GameState& g = s.state();
+    std::ostringstream pictures, areas, sounds;
+    bool fp = true, fa = true;
+    if (id != SceneId::titlestart) {
+      g.scenes.gotoScene(std::string(info(id).name));
+      g.scenes.settle();
+    }
+    if (g.room) {
+      describe(g.room->view(), pictures, areas, fp, fa);
+      bool first = true;
+      for (const auto& path : g.room->loadedSounds()) {
+        sounds << (first ? "" : ", ") << jsonString(path);
+        first = false;
+      }
+    }
+    out << (i ? "," : "") << "\n    " << jsonString(std::string(info(id).name)) << ": {"
+        << "\n    \"number\": " << info(id).number << ",\n    \"pictures\": [" << pictures.str()
+        << "\n    ],\n    \"areas\": [" << areas.str() << "\n    ],\n    \"sounds\": ["
+        << sounds.str() << "]}";
+  }
+  // The HUD over every scene and the sounds that live for the whole run.
+  Session s(options);
+  s.launch();
+  GameState& g = s.state();
+  std::ostringstream pictures, areas;
+  bool fp = true, fa = true;
+  describe(*g.hudLayer, pictures, areas, fp, fa);
+  out << "\n  },\n  \"hud\": {\n    \"pictures\": [" << pictures.str() << "\n    ],\n    \"areas\": ["
+      << areas.str() << "\n    ]\n  }\n}\n";
+  return out.str();
+}
+
+}  // namespace tv::play

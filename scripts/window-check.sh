@@ -27,7 +27,8 @@ done
 sleep 8
 xdotool mousemove --window "$window" 568 390 click 1
 sleep 3
-xdotool windowclose "$window" 2>/dev/null || kill -TERM "$game"
+# The exit event: what a window manager's close button or a shutdown sends.
+kill -TERM "$game"
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 wait "$game" || { echo "window-check: the program failed"; cat "$work/err.log"; exit 1; }
 game=""

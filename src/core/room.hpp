@@ -67,6 +67,11 @@ class Room : public SceneBase {
   // "images/<stem>1.jpg" .. "images/<stem><count>.jpg" (or .png).
   static std::vector<std::string> frames(const std::string& stem, int count,
                                          const std::string& ext = ".jpg");
+  // A greyscale mask on a picture or group, centred on it plus (x, y); it counts for touches too.
+  void mask(Node& node, const std::string& path, float x = 0, float y = 0, float xScale = 1,
+            float yScale = 1) {
+    setMask(g_.display, node, path, x, y, xScale, yScale);
+  }
   Text& text(const std::string& content, float x, float y, float wrap, bool centred = false,
              Group* parent = nullptr);
 

@@ -204,6 +204,17 @@ void Image::drawSelf(const DrawState& s) const { emitQuad(s, localBounds(), path
 
 void Rect::drawSelf(const DrawState& s) const { emitQuad(s, localBounds(), nullptr, fill); }
 
+void setMask(DisplayContext& ctx, Node& node, const std::string& path, float x, float y,
+             float xScale, float yScale) {
+  const auto size = ctx.assets ? ctx.assets->imageSize(path) : std::nullopt;
+  if (!size) {
+    if (ctx.missing) ctx.missing(path);
+    node.mask.reset();
+    return;
+  }
+  node.mask = Mask{ctx.paths.intern(path), x, y, xScale, yScale, size->first, size->second};
+}
+
 namespace {
 
 bool canTakeTouches(const Node& n) {

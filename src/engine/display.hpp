@@ -212,6 +212,11 @@ class Rect : public Node {
   float w_, h_;
 };
 
+// Puts a mask on a picture or a group: the mask picture centred on the node plus (x, y), at its
+// natural size times the scales. A missing mask leaves the node unmasked.
+void setMask(DisplayContext& ctx, Node& node, const std::string& path, float x = 0, float y = 0,
+             float xScale = 1, float yScale = 1);
+
 // Finds the handlers for a touch at (x, y): uppermost first, skipping nodes that cannot take
 // touches (hidden or fully transparent and not hit-testable, removed, or without a handler).
 std::vector<Node*> touchTargets(const Group& root, float x, float y, AssetInfo* assets);

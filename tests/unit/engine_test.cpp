@@ -157,6 +157,39 @@ TEST(Touch, AMissingPictureKeepsTheSizeItIsGivenAndIsToldOnce) {
   EXPECT_EQ(told, (std::vector<std::string>{"images/nothere.jpg"}));
 }
 
+TEST(Touch, AMaskCutsTheTouchShapeAndTurnsWithItsPicture) {
+  // A 100 x 100 mask, dark on its left half.
+  struct HalfMask : AssetInfo {
+    std::optional<std::pair<float, float>> imageSize(const std::string&) override {
+      return std::pair<float, float>(100, 100);
+    }
+    std::optional<double> soundLength(const std::string&) override { return {}; }
+    std::optional<float> maskValue(const std::string&, float u, float) override {
+      return u < 0.5f ? 0.0f : 1.0f;
+    }
+  } assets;
+  DisplayContext ctx;
+  ctx.assets = &assets;
+  Group root;
+  Group& g = root.insert(std::make_unique<Group>());
+  g.moveTo(200, 200);
+  Rect& r = g.insert(std::make_unique<Rect>(100, 100));
+  r.setTouch([](Node&, const Touch&) { return true; });
+  auto hit = [&](float x, float y) { return touchTargets(root, x, y, &assets).size() == 1; };
+  setMask(ctx, r, "images/mask.png");
+  EXPECT_FALSE(hit(180, 200));
+  EXPECT_TRUE(hit(220, 200));
+  r.rotation = 180;  // the mask turns with its picture: now the right half is dark
+  EXPECT_TRUE(hit(180, 200));
+  EXPECT_FALSE(hit(220, 200));
+  // On the group instead, with an offset: the light half starts at the group's x + 20.
+  r.rotation = 0;
+  r.mask.reset();
+  setMask(ctx, g, "images/mask.png", 20, 0);
+  EXPECT_FALSE(hit(215, 200));
+  EXPECT_TRUE(hit(225, 200));
+}
+
 class LengthAssets : public AssetInfo {
  public:
   std::optional<std::pair<float, float>> imageSize(const std::string&) override { return {}; }

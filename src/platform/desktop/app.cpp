@@ -13,6 +13,7 @@
 
 #include "core/game.hpp"
 #include "engine/assetinfo.hpp"
+#include "core/state.hpp"
 #include "game/catalog.hpp"
 #include "platform/common/json_file_store.hpp"
 #include "platform/common/sdl_images.hpp"
@@ -192,7 +193,6 @@ int runDesktop(int argc, char** argv) {
     error(std::string("cannot draw: ") + e.what());
     return 1;
   }
-  renderer->setMissingReport([](const std::string& path) { error("missing picture " + path); });
 
   DesktopSystem system(error);
   JsonFileStore store(JsonFileStore::defaultDir(), error);
@@ -206,6 +206,9 @@ int runDesktop(int argc, char** argv) {
     Game game(GameServices{assetInfo, audio, store, system, log}, gameParts(),
               std::random_device{}());
     game.start();
+    // A picture that the game found but that does not decode is told once, like a missing one.
+    renderer->setMissingReport(
+        [&game](const std::string& path) { game.state().reportMissing("picture", path); });
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     StepClock clock(frequency, 30, 4);

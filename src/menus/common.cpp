@@ -30,18 +30,4 @@ void backtotitle(Room& room) {
   room.go(SceneId::title);
 }
 
-void maskwith(Room& room, Node& node, const std::string& path, float dx, float dy) {
-  DisplayContext& display = room.game().display;
-  Mask mask;
-  mask.path = display.paths.intern(path);
-  mask.x = dx;
-  mask.y = dy;
-  if (display.assets)
-    if (auto size = display.assets->imageSize(path)) {
-      mask.width = size->first;
-      mask.height = size->second;
-    }
-  node.mask = mask;
-}
-
 }  // namespace tv::menus

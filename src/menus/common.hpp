@@ -1,5 +1,5 @@
 #pragma once
-// What the menu screens share: the back arrow that returns to the title, and masked groups.
+// What the menu screens share: the back arrow that returns to the title.
 
 #include <string>
 
@@ -14,8 +14,5 @@ float backarrowx(const GameState& g);
 void pulsebackarrow(Room& room, Node& arrow);
 // A back arrow's tap: the back sound on a free channel, then the title.
 void backtotitle(Room& room);
-
-// `node` shows only through the mask picture, which is centred on the node plus (dx, dy).
-void maskwith(Room& room, Node& node, const std::string& path, float dx, float dy);
 
 }  // namespace tv::menus

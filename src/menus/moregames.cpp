@@ -3,7 +3,7 @@
 // returns to the title.
 
 #include "menus/common.hpp"
-#include "menus/links.hpp"
+#include "core/links.hpp"
 #include "menus/menus.hpp"
 
 namespace tv::menus {

@@ -136,7 +136,7 @@ void title(Room& room) {
   t.howtoplay = button(room, "images/titlehowtoplay2.png", 495, {566, 72}, {509, 65});
   // The shine shows only through the mask, which lies where the title text comes to rest.
   Group& shinegroup = room.group(569, 320);
-  maskwith(room, shinegroup, "images/titlemask.jpg", maskx(room.game()), -200);
+  room.mask(shinegroup, "images/titlemask.jpg", maskx(room.game()), -200);
   t.shine = &room.image("images/titleswipe.png", {-150, -120, 100, 300}, &shinegroup);
   t.shine->rotation = 20;
   t.shine->alpha = 0.7f;

@@ -157,7 +157,7 @@ void titlestart(Room& room) {
   room.area({568, 390, 777, 443}, [&room, &s] { opendoor(room, s); });
   // The shine shows only through the mask, which sits on the title text at (568, 200).
   Group& shinegroup = room.group(568, 320);
-  maskwith(room, shinegroup, "images/titlestartmask.jpg", 0, -120);
+  room.mask(shinegroup, "images/titlestartmask.jpg", 0, -120);
   s.shine = &transparent(room.image("images/titleswipe.png", {-280, -150, 100, 300}, &shinegroup));
   s.shine->rotation = 20;
 

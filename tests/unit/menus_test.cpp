@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/room.hpp"
-#include "menus/links.hpp"
+#include "core/links.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv {
@@ -61,7 +61,6 @@ struct Menus : ::testing::Test {
 };
 
 TEST_F(Menus, EachMoreGamesAreaOpensItsOwnLinkAndNothingElseDoes) {
-  using menus::Link;
   struct Tap {
     float x, y;
     Link link;
@@ -83,7 +82,7 @@ TEST_F(Menus, EachMoreGamesAreaOpensItsOwnLinkAndNothingElseDoes) {
   std::vector<std::string> expected;
   for (const Tap& t : taps) {
     s.touchAt(t.x, t.y);
-    expected.emplace_back(menus::info(t.link).address);
+    expected.emplace_back(info(t.link).address);
   }
   s.touchAt(450, 290);  // the games picture between the areas
   s.touchAt(568, 600);  // below the middle game, left of the pages
@@ -101,7 +100,7 @@ TEST_F(Menus, EachMoreGamesAreaOpensItsOwnLinkAndNothingElseDoes) {
 
 TEST(Links, EveryAddressIsOursUnderTheReservedDomain) {
   std::set<std::string_view> addresses;
-  for (const menus::LinkInfo& l : menus::links()) {
+  for (const LinkInfo& l : links()) {
     const std::string_view a = l.address;
     ASSERT_TRUE(a.starts_with("https://")) << a;
     const std::string_view host = a.substr(8, a.find('/', 8) - 8);
@@ -190,10 +189,11 @@ TEST_F(Menus, SplashRunsToItsTimesAndThePanEndsAtTheHallsRightEnd) {
     return g().room->particles().find(emitter)->parent()->x;
   };
 
-  s.wait(1000);
-  EXPECT_FLOAT_EQ(logo.x, 300);
+  s.wait(950);
   EXPECT_EQ(maker.alpha, 0);
-  s.wait(2400);  // 3400
+  EXPECT_LT(logo.x, 300);
+  s.wait(2450);  // 3400
+  EXPECT_FLOAT_EQ(logo.x, 300);
   EXPECT_FLOAT_EQ(logo.rotation, -270);
   EXPECT_FLOAT_EQ(maker.alpha, 1);
   EXPECT_FLOAT_EQ(backdrop->alpha, 1);

@@ -8,7 +8,7 @@
 
 #include "core/state.hpp"
 
-namespace tv::menus {
+namespace tv {
 
 enum class Link {
   lanternfall,     // more games, upper left
@@ -34,4 +34,4 @@ const LinkInfo& info(Link link);
 // Hands the link's address to the device's browser.
 void openlink(GameState& g, Link link);
 
-}  // namespace tv::menus
+}  // namespace tv

@@ -1,9 +1,9 @@
-#include "menus/links.hpp"
+#include "core/links.hpp"
 
 #include <array>
 #include <string>
 
-namespace tv::menus {
+namespace tv {
 
 namespace {
 
@@ -43,4 +43,4 @@ void openlink(GameState& g, Link link) {
   g.services.system.openUrl(std::string(info(link).address));
 }
 
-}  // namespace tv::menus
+}  // namespace tv

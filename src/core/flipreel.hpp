@@ -88,11 +88,22 @@ class Reel : public Group {
   // that touch's later events to this reel's handler alone, wherever the finger is.
   bool wantsFocus() const override { return focus_; }
 
+
   // Whether the reel listens to the per-frame event (a play at rate 0 never does).
   bool stepping() const { return listener_ != 0; }
 
   // Where a drag prints its trace lines; nothing is printed without it.
   std::function<void(const std::string&)> console;
+
+ protected:
+  // Frames whose pictures are missing take the size the clip is given, so the clip still covers
+  // its place (several clips are their own touch area).
+  void assumeWidth(float w) override {
+    for (const auto& frame : children()) frame->setWidth(w);
+  }
+  void assumeHeight(float h) override {
+    for (const auto& frame : children()) frame->setHeight(h);
+  }
 
  private:
   enum class Direction { forward, backward };

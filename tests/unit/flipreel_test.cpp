@@ -598,4 +598,28 @@ TEST_F(ReelDragTest, TransposedDragMovesFromWhereTheReelStood) {
   EXPECT_TRUE(lines.empty());
 }
 
+// Before the pictures exist a clip still covers the place it is given, for its own touches.
+TEST(ReelWithoutPictures, KeepsTheSizeItIsGiven) {
+  struct NoFiles : tv::AssetInfo {
+    std::optional<std::pair<float, float>> imageSize(const std::string&) override { return {}; }
+    std::optional<double> soundLength(const std::string&) override { return {}; }
+    std::optional<float> maskValue(const std::string&, float, float) override { return {}; }
+  } none;
+  tv::DisplayContext ctx;
+  ctx.assets = &none;
+  tv::FrameListeners frames;
+  tv::Group root;
+  auto& reel = root.insert(std::make_unique<tv::Reel>(
+      ctx, frames, std::vector<std::string>{"images/a1.jpg", "images/a2.jpg"}));
+  reel.moveTo(300, 300);
+  reel.setSize(200, 100);
+  reel.visible = false;
+  reel.hitTestable = true;
+  reel.setTouch([](tv::Node&, const tv::Touch&) { return true; });
+  EXPECT_FLOAT_EQ(reel.width(), 200);
+  EXPECT_FLOAT_EQ(reel.height(), 100);
+  EXPECT_EQ(tv::touchTargets(root, 390, 340, nullptr).size(), 1u);
+  EXPECT_EQ(tv::touchTargets(root, 410, 300, nullptr).size(), 0u);
+}
+
 }  // namespace

@@ -4,6 +4,10 @@
 #include "inventory/inventory.hpp"
 #include "menus/menus.hpp"
 #include "rooms/cells/cells.hpp"
+#include "rooms/coffin/coffin.hpp"
+#include "rooms/knights/knights.hpp"
+#include "rooms/tree/tree.hpp"
+#include "story/story.hpp"
 
 namespace tv {
 
@@ -16,9 +20,37 @@ Room::Builder builder(SceneId id) {
     case SceneId::options: return menus::options;
     case SceneId::howtoplay: return menus::howtoplay;
     case SceneId::moregames: return menus::moregames;
+    case SceneId::intro: return story::intro;
+    case SceneId::introtwo: return story::introtwo;
+    case SceneId::introthree: return story::introthree;
+    case SceneId::endone: return story::endone;
+    case SceneId::endtwo: return story::endtwo;
+    case SceneId::endthree: return story::endthree;
+    case SceneId::endfour: return story::endfour;
+    case SceneId::endfive: return story::endfive;
+    case SceneId::endsix: return story::endsix;
+    case SceneId::endcredits: return story::endcredits;
     case SceneId::cell: return rooms::cell;
     case SceneId::cellcracks: return rooms::cellcracks;
     case SceneId::cellhallcelldoor: return rooms::cellhallcelldoor;
+    case SceneId::knightroom: return rooms::knightroom;
+    case SceneId::flknight: return rooms::flknight;
+    case SceneId::blknight: return rooms::blknight;
+    case SceneId::frknight: return rooms::frknight;
+    case SceneId::brknight: return rooms::brknight;
+    case SceneId::knightdoor: return rooms::knightdoor;
+    case SceneId::coffinroom: return rooms::coffinroom;
+    case SceneId::coffinclose: return rooms::coffinclose;
+    case SceneId::coffinclosearmor: return rooms::coffinclosearmor;
+    case SceneId::coffinfireplace: return rooms::coffinfireplace;
+    case SceneId::coffinfireplaceclose: return rooms::coffinfireplaceclose;
+    case SceneId::coffinwindow: return rooms::coffinwindow;
+    case SceneId::coffindoor: return rooms::coffindoor;
+    case SceneId::treeroom: return rooms::treeroom;
+    case SceneId::treeroombird: return rooms::treeroombird;
+    case SceneId::treeroombox: return rooms::treeroombox;
+    case SceneId::treeroomtree: return rooms::treeroomtree;
+    case SceneId::treeroomdoor: return rooms::treeroomdoor;
     default: return nullptr;
   }
 }

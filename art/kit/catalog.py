@@ -1,0 +1,137 @@
+"""The catalogue of every picture the sources can make, read from their `@picture` declarations.
+
+Sources are read as text (with `ast`), never imported here: the ones that build sets import Blender.
+"""
+
+import ast
+import glob
+import hashlib
+import json
+import os
+import re
+
+from kit import paths
+
+# First guesses of a target's time in seconds (draft, final), until it has been measured once.
+COST = {
+    "background": (25, 90),
+    "patch": (10, 35),
+    "clip": (30, 120),
+    "sprite": (6, 20),
+    "icon": (6, 20),
+    "mask": (4, 10),
+    "flat": (2, 3),
+    "sheet": (2, 3),
+}
+KIT_FILES = {
+    "blender": ["kit/blender/*.py", "kit/files.py", "kit/job.py", "kit/layout.py", "kit/glyphs.py"],
+    "python": ["kit/flat.py", "kit/files.py", "kit/job.py", "kit/layout.py", "kit/glyphs.py"],
+}
+
+
+class Target:
+    def __init__(self, source, function, outputs, options):
+        self.source = source  # path relative to art/
+        self.function = function
+        self.outputs = [name for pattern in outputs for name in expand(pattern)]
+        self.scene = options.get("scene")
+        self.kind = options.get("kind", "background")
+        self.base = options.get("base")
+        self.engine = options.get("engine", "blender")
+        self.final_only = options.get("final_only", False)
+        self.options = options
+        parts = source.split("/")
+        self.area = parts[1] if parts[0] == "rooms" else parts[0]
+        self.name = f"{source[:-3]}:{function}"
+
+    def __repr__(self):
+        return self.name
+
+    def matches(self, word):
+        """Selected by area, scene, output file, source file or function name."""
+        word = word.removeprefix("images/")
+        return (
+            word in (self.area, self.scene, self.function, self.source, self.source[:-3], self.name)
+            or word in self.outputs
+            or word in [os.path.splitext(o)[0] for o in self.outputs]
+        )
+
+    def digest(self, layout, quality):
+        """Everything the pictures are made from: a change of any of it makes them stale."""
+        h = hashlib.sha1()
+        h.update(quality.encode())
+        h.update(json.dumps([self.function, self.outputs, sorted(self.options.items())], default=str).encode())
+        for f in sorted(set(sources_of(self.source)) | set(kit_files(self.engine))):
+            with open(os.path.join(paths.ART, f), "rb") as data:
+                h.update(f.encode() + data.read())
+        if self.scene:
+            h.update(json.dumps(layout.scene_entry(self.scene), sort_keys=True).encode())
+        return h.hexdigest()[:16]
+
+
+def expand(pattern):
+    m = re.search(r"\{(\d+)-(\d+)\}", pattern)
+    if not m:
+        return [pattern]
+    a, b = int(m.group(1)), int(m.group(2))
+    return [pattern[: m.start()] + str(i) + pattern[m.end() :] for i in range(a, b + 1)]
+
+
+def kit_files(engine):
+    found = []
+    for pattern in KIT_FILES[engine]:
+        found += [os.path.relpath(f, paths.ART) for f in glob.glob(os.path.join(paths.ART, pattern))]
+    return found
+
+
+def sources_of(source, seen=None):
+    """The source file and every art module it imports (not the kit, which is counted apart)."""
+    seen = set() if seen is None else seen
+    if source in seen:
+        return seen
+    seen.add(source)
+    tree = ast.parse(open(os.path.join(paths.ART, source)).read())
+    here = os.path.dirname(source)
+    for node in ast.walk(tree):
+        names = []
+        if isinstance(node, ast.ImportFrom) and node.module and not node.module.startswith("kit"):
+            base = node.module.replace(".", "/")
+            if node.level:
+                base = os.path.normpath(os.path.join(here, *[".."] * (node.level - 1), base))
+            names.append(base)
+        elif isinstance(node, ast.Import):
+            names += [a.name.replace(".", "/") for a in node.names if not a.name.startswith("kit")]
+        for name in names:
+            for candidate in (name + ".py", os.path.join(here, name + ".py")):
+                if os.path.exists(os.path.join(paths.ART, candidate)):
+                    sources_of(os.path.normpath(candidate), seen)
+    return seen
+
+
+def literal(node):
+    return ast.literal_eval(node)
+
+
+def read():
+    """Every target of every source under art/, in a stable order."""
+    targets = []
+    for path in sorted(glob.glob(os.path.join(paths.ART, "**", "*.py"), recursive=True)):
+        source = os.path.relpath(path, paths.ART)
+        if source.startswith(("kit/", ".cache/")):
+            continue
+        tree = ast.parse(open(path).read(), path)
+        for node in tree.body:
+            if not isinstance(node, ast.FunctionDef):
+                continue
+            for d in node.decorator_list:
+                if isinstance(d, ast.Call) and getattr(d.func, "id", None) == "picture":
+                    outputs = [literal(a) for a in d.args]
+                    options = {k.arg: literal(k.value) for k in d.keywords}
+                    targets.append(Target(source, node.name, outputs, options))
+    owners = {}
+    for t in targets:
+        for o in t.outputs:
+            if o in owners:
+                raise SystemExit(f"{o} is made by both {owners[o]} and {t}")
+            owners[o] = t
+    return targets

@@ -51,7 +51,16 @@ class Target:
         """Selected by area, scene, output file, source file or function name."""
         word = word.removeprefix("images/")
         return (
-            word in (self.area, self.scene, self.function, self.source, self.source[:-3], self.name)
+            word
+            in (
+                self.area,
+                self.scene,
+                self.function,
+                self.source,
+                self.source[:-3],
+                self.name,
+                os.path.basename(self.source)[:-3],
+            )
             or word in self.outputs
             or word in [os.path.splitext(o)[0] for o in self.outputs]
         )
@@ -60,7 +69,11 @@ class Target:
         """Everything the pictures are made from: a change of any of it makes them stale."""
         h = hashlib.sha1()
         h.update(quality.encode())
-        h.update(json.dumps([self.function, self.outputs, sorted(self.options.items())], default=str).encode())
+        h.update(
+            json.dumps(
+                [self.function, self.outputs, sorted(self.options.items())], default=str
+            ).encode()
+        )
         for f in sorted(set(sources_of(self.source)) | set(kit_files(self.engine))):
             with open(os.path.join(paths.ART, f), "rb") as data:
                 h.update(f.encode() + data.read())
@@ -80,7 +93,9 @@ def expand(pattern):
 def kit_files(engine):
     found = []
     for pattern in KIT_FILES[engine]:
-        found += [os.path.relpath(f, paths.ART) for f in glob.glob(os.path.join(paths.ART, pattern))]
+        found += [
+            os.path.relpath(f, paths.ART) for f in glob.glob(os.path.join(paths.ART, pattern))
+        ]
     return found
 
 
@@ -108,8 +123,26 @@ def sources_of(source, seen=None):
     return seen
 
 
-def literal(node):
+def literal(node, constants):
+    """A literal, or the name of a module-level constant that is one."""
+    if isinstance(node, ast.Name) and node.id in constants:
+        return constants[node.id]
     return ast.literal_eval(node)
+
+
+def module_constants(tree):
+    found = {}
+    for node in tree.body:
+        if (
+            isinstance(node, ast.Assign)
+            and len(node.targets) == 1
+            and isinstance(node.targets[0], ast.Name)
+        ):
+            try:
+                found[node.targets[0].id] = ast.literal_eval(node.value)
+            except ValueError:
+                pass
+    return found
 
 
 def read():
@@ -120,13 +153,14 @@ def read():
         if source.startswith(("kit/", ".cache/")):
             continue
         tree = ast.parse(open(path).read(), path)
+        constants = module_constants(tree)
         for node in tree.body:
             if not isinstance(node, ast.FunctionDef):
                 continue
             for d in node.decorator_list:
                 if isinstance(d, ast.Call) and getattr(d.func, "id", None) == "picture":
-                    outputs = [literal(a) for a in d.args]
-                    options = {k.arg: literal(k.value) for k in d.keywords}
+                    outputs = [literal(a, constants) for a in d.args]
+                    options = {k.arg: literal(k.value, constants) for k in d.keywords}
                     targets.append(Target(source, node.name, outputs, options))
     owners = {}
     for t in targets:

@@ -165,3 +165,66 @@ def fit_into(image, w, h, align="centre"):
     x = (w - image.width) // 2 if align == "centre" else 0
     out.alpha_composite(image, (x, (h - image.height) // 2))
     return out
+
+
+# Relief ------------------------------------------------------------------------------------------
+
+
+def blur(a, sigma):
+    """Gaussian blur of a 2-D field (or of each channel of an (h, w, c) one), edges held."""
+    if sigma <= 0:
+        return a
+    if a.ndim == 3:
+        return np.dstack([blur(a[..., k], sigma) for k in range(a.shape[2])])
+    pad = int(3 * sigma) + 1
+    out = np.pad(np.asarray(a, float), pad, "edge")
+    for axis in (0, 1):
+        n = out.shape[axis]
+        kernel = np.exp(-2 * (np.pi * sigma * np.fft.rfftfreq(n)) ** 2)
+        out = np.fft.irfft(np.fft.rfft(out, axis=axis) * np.expand_dims(kernel, 1 - axis), n, axis=axis)
+    return out[pad:-pad, pad:-pad]
+
+
+def shape_mask(w, h, draw, soft=0.0):
+    """A 0..1 field from a Cairo drawing: `draw(ctx)` fills what belongs to the shape."""
+    canvas = Canvas(w, h)
+    canvas.ctx.set_source_rgba(1, 1, 1, 1)
+    draw(canvas.ctx)
+    m = canvas.picture()[..., 3] / 255
+    return blur(m, soft) if soft else m
+
+
+def relief(height, albedo, light=(-0.45, -0.75, 0.75), gloss=0.25, shine=24, depth=1.0, ambient=0.38):
+    """Shades a height field (pixels of height per pixel) as a lit bas-relief: the HUD's metal, wood
+    and leather are made this way, lit from the upper left like the rooms' icons."""
+    gy, gx = np.gradient(height)
+    n = np.dstack([-gx * depth, -gy * depth, np.ones_like(height)])
+    n /= np.linalg.norm(n, axis=-1, keepdims=True)
+    l = np.array(light, float)
+    l /= np.linalg.norm(l)
+    # y runs down the picture, so a light from above has negative y.
+    diffuse = np.clip(n @ (l * (1, 1, 1)), 0, 1)
+    half = l + (0, 0, 1)
+    half /= np.linalg.norm(half)
+    spec = np.clip(n @ half, 0, 1) ** shine
+    crevice = np.clip(1 + 0.08 * (height - blur(height, 6)), 0.55, 1.15)
+    albedo = np.asarray(albedo, float)
+    g = np.broadcast_to(np.asarray(gloss, float), height.shape)
+    lit = albedo * (ambient + (1 - ambient) * diffuse)[..., None] * crevice[..., None]
+    return np.clip(lit + 255 * (g * spec)[..., None], 0, 255)
+
+
+def wood_grain(w, h, seed, dark=(38, 22, 12), light=(104, 64, 34)):
+    """Planed oak along x: long streaks and rings, as an albedo field."""
+    x, y = np.mgrid[0:h, 0:w][::-1]
+    warp = fbm(w, h, 60, seed, 3) * 18
+    rings = np.sin((y + warp) * 0.55 + fbm(w, h, 200, seed + 1, 2) * 12) * 0.5 + 0.5
+    streak = fbm(w, h, 14, seed + 2, 3)
+    t = np.clip(0.55 * rings + 0.6 * streak - 0.1, 0, 1)
+    return ramp(t, (0, dark), (0.6, np.add(dark, light) / 2), (1, light)), t
+
+
+def metal(w, h, seed, base=(150, 112, 56), worn=(214, 178, 110)):
+    """Old brass: mottled, brighter where hands have rubbed it."""
+    n = fbm(w, h, 10, seed, 4)
+    return ramp(n, (0, np.multiply(base, 0.7)), (0.5, base), (1, worn))

@@ -86,7 +86,7 @@ class Plan:
         draft, final = catalog.COST.get(t.kind, (10, 30))
         return draft if self.quality == "draft" else final
 
-    def run(self, jobs_log):
+    def run(self, logs):
         n = len(self.todo)
         if not n:
             print(f"All {len(self.chosen)} chosen targets are fresh ({self.quality}).")
@@ -98,6 +98,7 @@ class Plan:
             guess = self.estimate(t)
             print(f"[{i}/{n}] {t.name} -> {', '.join(t.outputs)}  (about {clock(guess)}; {clock(left)} left)", flush=True)
             start = time.time()
+            jobs_log = os.path.join(logs, t.name.replace("/", "-").replace(":", "-") + ".log")
             ok = self.make(t, jobs_log)
             took = time.time() - start
             left = max(0, left - guess)
@@ -123,8 +124,8 @@ class Plan:
         else:
             command = ["/usr/bin/python3", runner, spec, self.layout_path]
         os.makedirs(os.path.dirname(jobs_log), exist_ok=True)
-        with open(jobs_log, "a") as log:
-            log.write(f"\n=== {time.ctime()} {t.name} ({self.quality})\n")
+        with open(jobs_log, "w") as log:
+            log.write(f"=== {time.ctime()} {t.name} ({self.quality})\n")
             log.flush()
             lock = None
             if t.engine == "blender" and self.quality == "final":
@@ -143,9 +144,7 @@ class Plan:
     def blender_error(jobs_log):
         """Blender exits 0 even when the script raised; its traceback is in the log."""
         with open(jobs_log) as f:
-            tail = f.read()[-20000:]
-        last = tail.rsplit("\n=== ", 1)[-1]
-        return "Traceback (most recent call last)" in last
+            return "Traceback (most recent call last)" in f.read()
 
 
 def clock(seconds):
@@ -198,8 +197,7 @@ def main(argv=None):
 
     quality = args.quality
     plan = Plan(quality, args.what, args.force)
-    log = os.path.join(paths.CACHE, quality, "render.log")
-    failed = plan.run(log)
+    failed = plan.run(os.path.join(paths.CACHE, quality, "logs"))
     if quality == "draft":
         preview_tree()
     print("Contact sheet:", contact.sheet(plan.chosen, quality))

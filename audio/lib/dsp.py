@@ -100,6 +100,14 @@ def curve(seconds, points):
     return np.interp(times(seconds), pts[:, 0], pts[:, 1])
 
 
+def soften(x, seconds=0.004):
+    """Rounds the first `seconds` of a sound, so a pluck or tap touches instead of clicking."""
+    y = x.copy()
+    k = min(len(y), n_of(seconds))
+    y[:k] *= np.sin(np.linspace(0, np.pi / 2, k)) ** 2
+    return y
+
+
 def fade(x, fade_in=0.0, fade_out=0.0):
     y = x.copy()
     a, b = n_of(fade_in), n_of(fade_out)

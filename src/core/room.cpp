@@ -218,7 +218,8 @@ Sound Room::sound(const std::string& path) {
 int Room::play(const std::string& path, Play options) { return play(sound(path), options); }
 
 int Room::play(const Sound& s, Play options) {
-  return g_.mixer.play(s, g_.now, {options.channel, options.loops, std::move(options.onComplete)});
+  return g_.mixer.play(s, g_.now, {options.channel, options.loops, std::move(options.onComplete),
+                                   options.fadeInMs});
 }
 
 Sound Room::release(const std::string& path) {

@@ -17,12 +17,13 @@ namespace tv {
 
 class Reel;
 
-// What a sound play may name: a channel (0: the first free one from 5 up), a loop count, and a
-// call when it ends.
+// What a sound play may name: a channel (0: the first free one from 5 up), a loop count, a call
+// when it ends, and a fade-in.
 struct Play {
   int channel = 0;
   int loops = 0;
   std::function<void(const SoundEnd&)> onComplete = {};
+  double fadeInMs = 0;  // rises from silence over this time
 };
 
 // For building pictures that start out unseen: `c.lid = &hidden(room.image(...))`.

@@ -1,6 +1,6 @@
 #include "core/storypages.hpp"
 
-#include "core/navigation.hpp"
+#include <utility>
 
 namespace tv {
 
@@ -59,11 +59,10 @@ void StoryPages::build(Story story, const std::string& portrait, float alpha, fl
 
 void StoryPages::pulse(bool shrink) {
   const Vec2 to = shrink ? pulse_.small : pulse_.large;
-  room_.tween(*arrow_, {{{Prop::width, to.x}, {Prop::height, to.y}},
-                        1000,
-                        0,
-                        Ease::linear,
-                        [this, shrink] { pulse(!shrink); }});
+  room_.tween(*arrow_,
+              {{{Prop::width, to.x}, {Prop::height, to.y}}, 1000, 0, Ease::linear, [this, shrink] {
+                 pulse(!shrink);
+               }});
 }
 
 void StoryPages::armarrival() {

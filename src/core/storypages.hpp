@@ -30,7 +30,7 @@ inline constexpr Vec2 kStoryBox{682, 161};
 inline constexpr Vec2 kStoryBoxIpad{568, 134};
 
 // The arrow's pulse: it shrinks to `small` in 1000 ms and grows to `large` in 1000 ms, for as long
-// as the scene shows. It is made at 88 x 98, so the second pulse never quite returns to that.
+// as the scene shows. The arrow is made at 88 x 98, a size the narrower pulse never comes back to.
 struct ArrowPulse {
   Vec2 small, large;
 };
@@ -50,8 +50,8 @@ struct StoryScene {
 // A room's dialogue, higher up the screen, unseen until the room begins it.
 struct StoryDialogue {
   Story story;
-  Key position;          // the stored page: 0 not begun, 1 to 5 on show, 6 over
-  std::string portrait;  // the speaker's face
+  Key position;                       // the stored page: 0 not begun, 1 to 5 on show, 6 over
+  std::string portrait;               // the speaker's face
   std::function<void()> ending = {};  // after the last page, once the pieces are gone
 };
 

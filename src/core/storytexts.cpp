@@ -75,7 +75,8 @@ constexpr StoryPage kEndone[] = {
     {"You step through the gateway, and the castle falls away behind you. A strange sky opens over "
      "a silent land.",
      590, 500},
-    {"Here the army of Zezuzazar has waited for centuries, bound to the spire that you hold in your "
+    {"Here the army of Zezuzazar has waited for centuries, bound to the spire that you hold in "
+     "your "
      "hand.",
      590, 500},
     {"You walk down into the valley, and countless eyes turn to watch you come.", 590, 500},
@@ -92,8 +93,8 @@ constexpr StoryPage kEndthree[] = {
     {"You lead your new allies back through the gateway to face the warlord's forces at the "
      "castle.",
      590, 500},
-    {"The battle rages from dusk to dawn and many fall, but at last the invaders break and run.", 590,
-     500},
+    {"The battle rages from dusk to dawn and many fall, but at last the invaders break and run.",
+     590, 500},
 };
 constexpr StoryPage kEndfour[] = {
     {"The warlord falls at the castle gate, and his soldiers throw down their weapons and beg for "

@@ -1,5 +1,7 @@
 #include "engine/mixer.hpp"
 
+#include <algorithm>
+
 #include "engine/platform.hpp"
 
 namespace tv {
@@ -51,7 +53,10 @@ int Mixer::play(const Sound& sound, double now, PlayOptions options) {
   s.sound = sound;
   s.ends = options.loops < 0 ? -1 : now + sound->lengthMs * (options.loops + 1);
   s.onComplete = std::move(options.onComplete);
+  s.fadeStart = now;
+  s.fadeMs = options.fadeInMs;
   played_.push_back(sound->path);
+  if (s.fadeMs > 0) backend_.setVolume(ch, 0);
   if (sound->backendId) backend_.play(sound->backendId, ch, options.loops);
   return ch;
 }
@@ -64,6 +69,10 @@ void Mixer::finish(int channel, bool completed) {
   s.onComplete = nullptr;
   s.sound.reset();
   backend_.stop(channel);
+  if (s.fadeMs > 0) {
+    s.fadeMs = 0;
+    backend_.setVolume(channel, s.volume);
+  }
   if (done) done(end);
 }
 
@@ -86,15 +95,29 @@ const Sound& Mixer::playing(int channel) const {
 
 void Mixer::setVolume(int channel, float volume) {
   if (channel < 1 || channel > kChannels) return;
-  slots_[channel].volume = volume;
-  backend_.setVolume(channel, volume);
+  Slot& s = slots_[channel];
+  s.volume = volume;
+  if (s.fadeMs <= 0) backend_.setVolume(channel, volume);
 }
 
 float Mixer::volume(int channel) const {
   return channel >= 1 && channel <= kChannels ? slots_[channel].volume : 0;
 }
 
+float Mixer::fadeGain(const Slot& s, double now) const {
+  if (s.fadeMs <= 0) return 1;
+  return static_cast<float>(std::min(1.0, (now - s.fadeStart) / s.fadeMs));
+}
+
 void Mixer::update(double now) {
+  for (int ch = 1; ch <= kChannels; ++ch) {
+    Slot& s = slots_[ch];
+    if (s.sound && s.fadeMs > 0) {
+      const float gain = fadeGain(s, now);
+      backend_.setVolume(ch, s.volume * gain);
+      if (gain >= 1) s.fadeMs = 0;
+    }
+  }
   for (int ch = 1; ch <= kChannels; ++ch) {
     const Slot& s = slots_[ch];
     if (s.sound && s.ends >= 0 && now + 1e-6 >= s.ends) finish(ch, true);

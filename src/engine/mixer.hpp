@@ -28,6 +28,7 @@ struct PlayOptions {
   int channel = 0;  // 0: the lowest free channel above the reserved ones
   int loops = 0;    // 0 once, n more times, -1 for ever
   std::function<void(const SoundEnd&)> onComplete;
+  double fadeInMs = 0;  // rises from silence to the channel's volume over this time
 };
 
 class Mixer {
@@ -67,7 +68,9 @@ class Mixer {
     double ends = 0;  // < 0: loops for ever
     std::function<void(const SoundEnd&)> onComplete;
     float volume = 1;
+    double fadeStart = 0, fadeMs = 0;  // a fade-in under way
   };
+  float fadeGain(const Slot& s, double now) const;
   Sound make(const std::string& path, bool stream);
   void finish(int channel, bool completed);
 

@@ -3,9 +3,11 @@
 #include "core/room.hpp"
 #include "inventory/inventory.hpp"
 #include "menus/menus.hpp"
+#include "rooms/basement/basement.hpp"
 #include "rooms/cells/cells.hpp"
 #include "rooms/coffin/coffin.hpp"
 #include "rooms/knights/knights.hpp"
+#include "rooms/shield/shield.hpp"
 #include "rooms/tree/tree.hpp"
 #include "story/story.hpp"
 
@@ -31,8 +33,18 @@ Room::Builder builder(SceneId id) {
     case SceneId::endsix: return story::endsix;
     case SceneId::endcredits: return story::endcredits;
     case SceneId::cell: return rooms::cell;
+    case SceneId::cellbones: return rooms::cellbones;
     case SceneId::cellcracks: return rooms::cellcracks;
+    case SceneId::cellgate: return rooms::cellgate;
+    case SceneId::cellcrates: return rooms::cellcrates;
+    case SceneId::cellcrateinside: return rooms::cellcrateinside;
+    case SceneId::cellwindow: return rooms::cellwindow;
+    case SceneId::cellhall: return rooms::cellhall;
+    case SceneId::cellhalldoor: return rooms::cellhalldoor;
     case SceneId::cellhallcelldoor: return rooms::cellhallcelldoor;
+    case SceneId::celltwo: return rooms::celltwo;
+    case SceneId::celltwowindow: return rooms::celltwowindow;
+    case SceneId::celltwochains: return rooms::celltwochains;
     case SceneId::knightroom: return rooms::knightroom;
     case SceneId::flknight: return rooms::flknight;
     case SceneId::blknight: return rooms::blknight;
@@ -51,6 +63,19 @@ Room::Builder builder(SceneId id) {
     case SceneId::treeroombox: return rooms::treeroombox;
     case SceneId::treeroomtree: return rooms::treeroomtree;
     case SceneId::treeroomdoor: return rooms::treeroomdoor;
+    case SceneId::shieldroom: return rooms::shieldroom;
+    case SceneId::shieldroomdoor: return rooms::shieldroomdoor;
+    case SceneId::shieldroomleft: return rooms::shieldroomleft;
+    case SceneId::shieldroomright: return rooms::shieldroomright;
+    case SceneId::basement: return rooms::basement;
+    case SceneId::basementgears: return rooms::basementgears;
+    case SceneId::basementpedestal: return rooms::basementpedestal;
+    case SceneId::basementforge: return rooms::basementforge;
+    case SceneId::basementdoor: return rooms::basementdoor;
+    case SceneId::basementcannon: return rooms::basementcannon;
+    case SceneId::basementanvil: return rooms::basementanvil;
+    case SceneId::basementcoals: return rooms::basementcoals;
+    case SceneId::basementgearsdestroyed: return rooms::basementgearsdestroyed;
     default: return nullptr;
   }
 }

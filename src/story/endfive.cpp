@@ -22,11 +22,9 @@ struct Endfive {
 // against the other two.
 void spincracks(Room& room, Endfive& s) {
   for (Image* c : s.crack) c->rotation = 0;
-  room.tween(*s.crack[0], {{{Prop::rotation, 360}},
-                           5000,
-                           0,
-                           Ease::linear,
-                           [&room, &s] { spincracks(room, s); }});
+  room.tween(*s.crack[0], {{{Prop::rotation, 360}}, 5000, 0, Ease::linear, [&room, &s] {
+                             spincracks(room, s);
+                           }});
   room.tween(*s.crack[1], {{{Prop::rotation, -360}}, 5000});
   room.tween(*s.crack[2], {{{Prop::rotation, -360}}, 5000});
 }
@@ -57,7 +55,10 @@ void endfive(Room& room) {
   auto turning = [&room, &s](int page) {
     if (page == 2) room.after(1000, [&room, &s] { shatter(room, s); });
   };
-  s.pages.emplace(room, StoryScene{Story::endfive, SceneId::endsix, false, kArrowPulse, turning});
+  s.pages.emplace(
+      room,
+      StoryScene{
+          .story = Story::endfive, .next = SceneId::endsix, .portrait = false, .turning = turning});
 
   spincracks(room, s);
 }

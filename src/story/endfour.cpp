@@ -19,7 +19,8 @@ void endfour(Room& room) {
   Endfour& s = room.local<Endfour>();
   addEndingFlare(room, room.view(), "flashE1", 472, 95, 5, 1, true);
   room.image("images/end4.jpg", {568, 320, 1136, 640});
-  s.pages.emplace(room, StoryScene{Story::endfour, SceneId::endfive, false});
+  s.pages.emplace(room,
+                  StoryScene{.story = Story::endfour, .next = SceneId::endfive, .portrait = false});
 }
 
 }  // namespace tv::story

@@ -76,8 +76,8 @@ void endone(Room& room) {
   Group& flares = room.group();
   s.flare[1] = &addEndingFlare(room, flares, "flashE2", 947, -120, 10, 0.5f, false);
   s.flare[2] = &addEndingFlare(room, flares, "flashE3", 1265, 421, 10, 0.5f, false);
-  StoryPages& pages =
-      s.pages.emplace(room, StoryScene{Story::endone, SceneId::endtwo, false});
+  StoryPages& pages = s.pages.emplace(
+      room, StoryScene{.story = Story::endone, .next = SceneId::endtwo, .portrait = false});
   room.image("images/eveinrealm.png", {443, 314, 32, 100}, &pages.between());
 
   for (int k = 0; k < 3; ++k) {

@@ -17,7 +17,8 @@ struct Endsix {
 void endsix(Room& room) {
   Endsix& s = room.local<Endsix>();
   room.image("images/end6.jpg", {568, 320, 1136, 640});
-  s.pages.emplace(room, StoryScene{Story::endsix, SceneId::endcredits, false});
+  s.pages.emplace(
+      room, StoryScene{.story = Story::endsix, .next = SceneId::endcredits, .portrait = false});
 }
 
 }  // namespace tv::story

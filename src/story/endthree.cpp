@@ -24,8 +24,9 @@ void endthree(Room& room) {
   Image& black = room.image("images/intro3armyblack.png", {568, 215, 1136, 176});
   Image& grey = room.image("images/intro3armygrey.png", {568, 255, 1136, 176});
   Image& foreground = room.image("images/end3.jpg", {568, 320, 1136, 640});
-  maskwith(room, foreground, "images/end3mask.jpg");
-  s.pages.emplace(room, StoryScene{Story::endthree, SceneId::endfour, false});
+  room.mask(foreground, "images/end3mask.jpg");
+  s.pages.emplace(
+      room, StoryScene{.story = Story::endthree, .next = SceneId::endfour, .portrait = false});
 
   swayarmies(room, black, grey);
 }

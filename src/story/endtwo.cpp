@@ -39,7 +39,8 @@ void endtwo(Room& room) {
     light[i] = &room.image(kLights[i].picture, kLights[i].box);
     light[i]->alpha = kLights[i].alpha;
   }
-  s.pages.emplace(room, StoryScene{Story::endtwo, SceneId::endthree, false});
+  s.pages.emplace(room,
+                  StoryScene{.story = Story::endtwo, .next = SceneId::endthree, .portrait = false});
 
   for (Image* l : light) pulselight(room, *l);
 }

@@ -29,7 +29,7 @@ void intro(Room& room) {
   addTorch(room.particles(), flame, "fireE1", 299, 152, 0.8f);
   room.particles().start("fireE1");
   room.image("images/introbars.png", {298, 106, 92, 124});
-  s.pages.emplace(room, StoryScene{Story::intro, SceneId::introtwo});
+  s.pages.emplace(room, StoryScene{.story = Story::intro, .next = SceneId::introtwo});
 
   pulselight(room, torchlight, 700);
 }

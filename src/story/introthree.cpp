@@ -32,9 +32,11 @@ void introthree(Room& room) {
   Image& grey = room.image("images/intro3armygrey.png", {568, 255, 1136, 176});
   // The armies show only where the mask cuts the foreground away.
   Image& foreground = room.image("images/intro3bg.jpg", {568, 320, 1136, 640});
-  maskwith(room, foreground, "images/intro3bgmask.jpg");
-  s.pages.emplace(room, StoryScene{Story::introthree, SceneId::cell, true, kArrowPulseNarrow, {},
-                                   [&room] { introtogame(room.game()); }});
+  room.mask(foreground, "images/intro3bgmask.jpg");
+  s.pages.emplace(room, StoryScene{.story = Story::introthree,
+                                   .next = SceneId::cell,
+                                   .pulse = kArrowPulseNarrow,
+                                   .leaving = [&room] { introtogame(room.game()); }});
 
   swayarmies(room, black, grey);
 }

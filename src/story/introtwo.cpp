@@ -26,9 +26,9 @@ void introtwo(Room& room) {
   // The clouds pass over the background and behind everything that follows.
   Group& clouds = room.group();
   addPortal(ps, clouds, "portalE1", 568, 280, 0.5f);
-  StoryPages& pages =
-      s.pages.emplace(room, StoryScene{Story::introtwo, SceneId::introthree, true,
-                                       kArrowPulseNarrow});
+  StoryPages& pages = s.pages.emplace(
+      room, StoryScene{
+                .story = Story::introtwo, .next = SceneId::introthree, .pulse = kArrowPulseNarrow});
   room.image("images/malaenor.png", {783, 329, 296, 208}, &pages.between());
 
   for (const char* e : {"fireE1", "fireE2", "portalE1"}) ps.start(e);

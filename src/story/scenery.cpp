@@ -14,21 +14,17 @@ namespace {
 // One half of the sway; the grey army's arrival starts the other half for both.
 void sway(Room& room, Node& black, Node& grey, bool apart) {
   room.tween(black, {{{Prop::y, apart ? 225.0f : 215.0f}}, 3000});
-  room.tween(grey, {{{Prop::y, apart ? 245.0f : 255.0f}},
-                    3000,
-                    0,
-                    Ease::linear,
-                    [&room, &black, &grey, apart] { sway(room, black, grey, !apart); }});
+  room.tween(
+      grey,
+      {{{Prop::y, apart ? 245.0f : 255.0f}}, 3000, 0, Ease::linear, [&room, &black, &grey, apart] {
+         sway(room, black, grey, !apart);
+       }});
 }
 
 }  // namespace
 
 void swayarmies(Room& room, Node& black, Node& grey) {
   sway(room, black, grey, true);
-}
-
-void maskwith(Room& room, Node& picture, const std::string& mask) {
-  setMask(room.game().display, picture, mask);
 }
 
 Emitter& addEndingFlare(Room& room, Group& parent, const std::string& name, float x, float y,

@@ -1,6 +1,6 @@
 #pragma once
 // What several story scenes show alike: lights that glow in and out, the two armies swaying on
-// the horizon, a picture seen through a mask, and the red flare of the ending.
+// the horizon, and the red flare of the ending.
 
 #include <string>
 
@@ -15,9 +15,6 @@ void pulselight(Room& room, Node& light, double ms = 1000);
 // The grey army rises 10 while the black one behind it sinks 10, in 3000 ms, then both return:
 // a 6000 ms cycle, from where they are made (black at y 215, grey at y 255).
 void swayarmies(Room& room, Node& black, Node& grey);
-
-// `picture` shows only where the mask picture, centred on it and at its own size, is light.
-void maskwith(Room& room, Node& picture, const std::string& mask);
 
 // The ending's red flare: "images/flarered.png" turning as it swells and fades, at (x, y).
 Emitter& addEndingFlare(Room& room, Group& parent, const std::string& name, float x, float y,

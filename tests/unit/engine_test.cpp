@@ -243,5 +243,28 @@ TEST(Mixer, FreeChannelsStartAboveTheReservedOnesAndAMissingSoundLastsASecond) {
   EXPECT_FALSE(m.isActive(1));
 }
 
+TEST(Mixer, AFadeInRisesToTheChannelsVolumeAndTheSwitchStillRules) {
+  struct Volumes : play::SilentAudio {
+    float last[Mixer::kChannels + 1] = {};
+    void setVolume(int ch, float v) override { last[ch] = v; }
+  } audio;
+  LengthAssets assets;
+  Mixer m(audio, assets, {});
+  m.setVolume(8, 1);
+  Sound bubbles = m.load("bubbles.mp3");
+  m.play(bubbles, 0, {8, -1, {}, 5000});
+  EXPECT_FLOAT_EQ(audio.last[8], 0);
+  m.update(2500);
+  EXPECT_FLOAT_EQ(audio.last[8], 0.5f);
+  m.setVolume(8, 0);  // sound switched off during the fade
+  m.update(3000);
+  EXPECT_FLOAT_EQ(audio.last[8], 0);
+  m.setVolume(8, 1);
+  m.update(6000);
+  EXPECT_FLOAT_EQ(audio.last[8], 1);
+  m.update(7000);
+  EXPECT_FLOAT_EQ(audio.last[8], 1);
+}
+
 }  // namespace
 }  // namespace tv

@@ -46,23 +46,33 @@ TEST(KnightRules, AStatueTapTakesOrPlacesByTheseRules) {
       {"both held: the shield comes first", {true, true}, {}, take(shieldone)},
       {"sword only", {false, true}, {}, take(swordone)},
       {"shieldone in the bar gives shieldtwo", {true, false}, {none, true}, take(shieldtwo)},
-      {"shieldone back from use gives shieldone", {true, false}, {none, false, true},
+      {"shieldone back from use gives shieldone",
+       {true, false},
+       {none, false, true},
        take(shieldone)},
       {"swordone held gives swordtwo", {false, true}, {none, false, false, true}, take(swordtwo)},
-      {"both shields held: no shield and no sword either", {true, true}, {none, true, true},
+      {"both shields held: no shield and no sword either",
+       {true, true},
+       {none, true, true},
        nothing},
       {"both swords held", {false, true}, {none, false, false, true, true}, nothing},
       {"another item counts as none", {true, false}, {hook}, take(shieldone)},
       {"empty statue", {false, false}, {}, nothing},
       {"empty statue with another item", {false, false}, {hook}, nothing},
-      {"a shield onto a statue without one", {false, true}, {shieldtwo, false, true},
+      {"a shield onto a statue without one",
+       {false, true},
+       {shieldtwo, false, true},
        place(shieldtwo)},
-      {"a sword onto a shield-only statue", {true, false}, {swordone, false, false, true},
+      {"a sword onto a shield-only statue",
+       {true, false},
+       {swordone, false, false, true},
        place(swordone)},
       {"a shield onto a shield is refused", {true, false}, {shieldone, true}, nothing},
       {"also when the statue has a sword too", {true, true}, {shieldone, true}, nothing},
-      {"a sword onto a sword is refused, nothing is taken", {true, true},
-       {swordtwo, false, false, false, true}, nothing},
+      {"a sword onto a sword is refused, nothing is taken",
+       {true, true},
+       {swordtwo, false, false, false, true},
+       nothing},
   };
   for (const Case& c : cases) EXPECT_EQ(statuetap(c.statue, c.hands), c.result) << c.what;
 }
@@ -119,8 +129,8 @@ TEST(KnightRules, SixTapsFromANewGameWakeTheDoor) {
 
 TEST(KnightRules, LongRunsOfTapsNeverMakeOrLoseAnArm) {
   std::mt19937 rng(8);
-  const Item choices[] = {Item::none, Item::hook, Item::shieldone, Item::shieldtwo, Item::swordone,
-                          Item::swordtwo};
+  const Item choices[] = {Item::none,      Item::hook,     Item::shieldone,
+                          Item::shieldtwo, Item::swordone, Item::swordtwo};
   for (int run = 0; run < 50; ++run) {
     Play p;
     for (int i = 0; i < 200; ++i) {

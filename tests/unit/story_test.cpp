@@ -18,8 +18,9 @@ namespace tv {
 namespace {
 
 constexpr Story kStories[] = {
-    Story::intro,   Story::introtwo, Story::introthree, Story::endone,  Story::endtwo, Story::endthree,
-    Story::endfour, Story::endfive,  Story::endsix,     Story::spirit, Story::statue,
+    Story::intro,  Story::introtwo, Story::introthree, Story::endone,
+    Story::endtwo, Story::endthree, Story::endfour,    Story::endfive,
+    Story::endsix, Story::spirit,   Story::statue,
 };
 
 TEST(StoryTexts, EveryCharacterIsAGlyphOfTheFontOrASpace) {
@@ -51,10 +52,10 @@ TEST(StoryTexts, EveryPageFitsItsBoxOnEveryDeviceClass) {
       for (const StoryPage& page : storytext(story)) {
         ++n;
         const float wrap = l.ipad ? page.ipadWrap : page.wrap;
-        const auto lay = font->layout(std::string(page.text), wrap, false, kTextCharSpacing,
-                                      kTextLineSpacing);
-        const std::string where = std::string(storyname(story)) + " page " + std::to_string(n) +
-                                  " on the " + l.name;
+        const auto lay =
+            font->layout(std::string(page.text), wrap, false, kTextCharSpacing, kTextLineSpacing);
+        const std::string where =
+            std::string(storyname(story)) + " page " + std::to_string(n) + " on the " + l.name;
         EXPECT_LE(wrap, l.box.x - 40) << where;
         EXPECT_LE(lay.width * l.scale, wrap) << where;
         EXPECT_LE(lay.height * l.scale, l.box.y - 24) << where << ": " << lay.lines << " lines";

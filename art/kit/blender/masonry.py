@@ -179,57 +179,83 @@ class Wall:
         return build("wall", mat.stone(), [weather(moved(whole, self.a, self.rot))], 0)
 
 
-def flagstones(x0, y0, x1, y1, seed, cracked=()):
-    """A paved floor at z = 0. Slabs under a `cracked` point are shattered around it."""
+def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
+    """A paved floor at z = 0, one modelled slab at a time.
+
+    `cracked` is a list of (point, stage): the slab under the point is shattered round it, the more
+    the higher the stage (0: a plain crack that can be seen from across the room; 3: about to
+    give). The slab under a point of `opened` is left out, for a pit or shards to be put there."""
     r, pieces = Rng(seed), []
+    cracked = [(vec(*c), k) for c, k in cracked]
+    opened = [vec(*o) for o in opened]
     for lo, hi in spans(r, y1 - y0, 0.42, 0.62):
         for a, b in spans(r, x1 - x0, 0.45, 0.85):
-            at, size = vec(x0 + (a + b) / 2, y0 + (lo + hi) / 2, -0.04 + r.normal(0, 0.004)), (
-                b - a - 0.014,
-                hi - lo - 0.014,
-                0.08,
-            )
-            near = [c for c in cracked if (abs(c - at) < vec(*size) / 2 + 0.28).all()]
+            at = vec(x0 + (a + b) / 2, y0 + (lo + hi) / 2, -0.04 + r.normal(0, 0.004))
+            size = (b - a - 0.014, hi - lo - 0.014, 0.08)
+            seed_of_slab, tilt = r.randint(1 << 30), r.normal(0, 0.7, 3)
+            inside = lambda c: (abs(c - at)[:2] < vec(*size)[:2] / 2).all()
+            if any(inside(o) for o in opened):
+                continue
+            near = [(c, k) for c, k in cracked if (abs(c - at) < vec(*size) / 2 + 0.28).all()]
             cell = Camera.active.grain(at, 0.6)
-            slab = moved(
-                stone(
-                    size,
-                    r.randint(1 << 30),
-                    min(cell, 0.008) if near and cell < 0.1 else cell,
-                    0.7,
-                    9,
-                ),
-                at,
-                r.normal(0, 0.7, 3),
-            )
-            for c in near:
-                slab = crack(slab, c)
+            fine = min(cell, 0.006) if near and cell < 0.1 else cell
+            slab = moved(stone(size, seed_of_slab, fine, 0.7, 9), at, tilt)
+            for c, k in near:
+                slab = (
+                    crack(slab, c, 0.4 + 0.08 * k, 5 + k, 0.6 + 0.25 * k)
+                    if inside(c)
+                    else crack(slab, c)
+                )
             pieces.append(slab)
     x, y = np.meshgrid(np.arange(x0, x1, 0.05), np.arange(y0, y1, 0.05), indexing="ij")
     p = np.c_[x.ravel(), y.ravel(), 0 * x.ravel()]
     p[:, 2] = -0.026 + 0.01 * noise(p, 2, 3)
-    return build(
-        "floor",
-        mat.stone(True),
-        [weather(join(pieces + [(p, quads(*x.shape), (0.035, 0.032, 0.022))]), 0.45)],
-        0,
-    )
+    for o in opened:
+        # The bed under a lifted slab: packed earth well below the joints.
+        near = (abs(p[:, :2] - o[:2]) < 0.45).all(1)
+        p[near, 2] -= 0.07
+    grout = (p, quads(*x.shape), (0.035, 0.032, 0.022))
+    return build("floor", mat.stone(True), [weather(join(pieces + [grout]), 0.45)], 0)
 
 
-def crack(piece, centre, reach=0.55, rays=7):
+def crack(piece, centre, reach=0.55, rays=7, depth=1.0):
+    """Cracks radiating from `centre` across a slab; from depth 1.2 on, a sunken ring where a piece
+    has broken loose."""
     v, f, c = piece
     d = (v - centre + 0.04 * np.c_[noise(v, 9, 2), noise(v + 5, 9, 2), 0 * v[:, 0]])[:, :2]
     dist, a = np.linalg.norm(d, axis=1), np.arctan2(d[:, 1], d[:, 0])
     sector = (a + 0.3 * np.sin(2 * a + 1)) * rays / (2 * np.pi)
     shard = np.sin(np.floor(sector) * 37.7)
-    gap = np.minimum(
-        np.minimum(sector % 1, -sector % 1) * dist * 2 * np.pi / rays,
-        abs(dist - 0.2 - 0.07 * shard),
-    )
+    gap = np.minimum(sector % 1, -sector % 1) * dist * 2 * np.pi / rays
+    if depth >= 1.2:
+        gap = np.minimum(gap, abs(dist - 0.2 - 0.07 * shard))
     fade = step(reach, reach * 0.5, dist)
-    groove = step(1, 0.4, gap / (0.032 * fade + 1e-4))
-    v = v + (0, 0, 1) * (fade * (0.012 + 0.012 * shard) - 0.03 * groove)[:, None]
-    return v, f, c * ((1 + 0.9 * fade) * (1 - 0.93 * groove))[:, None]
+    groove = step(1, 0.4, gap / (0.022 * depth * fade + 1e-4))
+    lift = fade * (0.008 + 0.012 * shard) * depth - 0.025 * depth * groove
+    shade = (1 + 0.5 * fade) * (1 - 0.82 * groove)
+    return v + (0, 0, 1) * lift[:, None], f, c * shade[:, None]
+
+
+def shards(centre, radius, count, seed, thick=0.05):
+    """Broken pieces of a slab, lying tipped about the hole they came out of."""
+    r, pieces = Rng(seed), []
+    for i in range(count):
+        a = 2 * np.pi * (i + r.uniform(-0.3, 0.3)) / count
+        s = vec(r.uniform(0.12, 0.24), r.uniform(0.1, 0.2), thick)
+        at = (
+            centre
+            + vec(np.cos(a), np.sin(a), 0) * radius * r.uniform(0.75, 1.2)
+            + (0, 0, thick * 0.4)
+        )
+        piece = stone(s, r.randint(1 << 30), 0.01, 0.7, 10)
+        pieces.append(
+            moved(
+                piece,
+                at,
+                (r.uniform(-25, 25), r.uniform(-25, 25), np.degrees(a) + r.uniform(-30, 30)),
+            )
+        )
+    return build("shards", mat.stone(True), [weather(join(pieces), 0.3)], 30)
 
 
 def scorch(ob, centre, radii):
@@ -255,12 +281,18 @@ def rubble(centre, spread, count, size, seed):
     return build("rubble", mat.stone(), pieces, 30)
 
 
-def boulder(radii, seed):
+def boulder(radii, seed, cracks=0, split=False):
+    """A rough-hewn block. `cracks` 1 to 3 splits its face with ever deeper fissures; `split` breaks
+    it into four pieces that lie apart (built as separate objects in one group)."""
     r = Rng(seed)
     planes = np.vstack([np.eye(3), -np.eye(3), unit(r.normal(size=(34, 3)))])
     reach = (abs(planes * radii) ** 1.55).sum(1) ** (1 / 1.55) * r.uniform(0.82, 1, len(planes))
+    # The fissures run along the zero set of one noise; they open wider, and over more of the
+    # stone, with each blow. The same noise divides the split stone, so the pieces match the cracks.
+    fissure = lambda q: noise(q * (1, 1, 0.7) + 11, 3.2, 2)
+    spread = (0, 0.2, 0.55, 1.0)[min(cracks, 3)]
 
-    def field(p):
+    def solid(p):
         d = -melt(0.012, *[k - p @ n.astype("f") for n, k in zip(planes, reach)])
         near = abs(d) < 0.04
         q = p[near]
@@ -271,15 +303,42 @@ def boulder(radii, seed):
         )
         return d
 
+    def opening(q):
+        """How wide the fissure is at q: nothing far from the struck face, wider near it."""
+        dist = np.linalg.norm((q - (0, -radii[1], radii[2] * 0.3)) / radii, axis=-1)
+        return (0.004 + 0.005 * cracks) * step(0.7 + 1.3 * spread, 0.3 + 0.9 * spread, dist)
+
+    def field(p):
+        d = solid(p)
+        if cracks:
+            near = abs(d) < 0.05
+            q = p[near]
+            d[near] += 0.025 * step(opening(q) + 1e-4, 0, abs(fissure(q)) * 0.4)
+        return d
+
+    def tint(v):
+        base = (1 + 0.45 * noise(v, 8, 3)) * (1 - 0.6 * step(0.04, 0, abs(noise(v + 3, 5, 3))))
+        if cracks:
+            base = base * (1 - 0.9 * step(opening(v) * 1.6 + 1e-4, 0, abs(fissure(v)) * 0.4))
+        return vec(0.3, 0.29, 0.27) * base[:, None]
+
     h = vec(*radii) + 0.04
-    piece = sculpt(
-        field,
-        -h,
-        h,
-        0.006,
-        lambda v: vec(0.3, 0.29, 0.27)
-        * ((1 + 0.45 * noise(v, 8, 3)) * (1 - 0.6 * step(0.04, 0, abs(noise(v + 3, 5, 3)))))[
-            :, None
-        ],
-    )
-    return build("boulder", mat.stone(), [weather(moved(piece, (0, 0, radii[2] * 0.85)), 0.6)], 0)
+    lift = (0, 0, radii[2] * 0.85)
+    if not split:
+        piece = sculpt(field, -h, h, 0.006, tint)
+        return build("boulder", mat.stone(), [weather(moved(piece, lift), 0.6)], 0)
+    parts = []
+    for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
+
+        def quarter(p, sx=sx, sy=sy):
+            wobble = 0.02 * noise(p, 6, 2)
+            return np.maximum(
+                solid(p), np.maximum(-sx * p[..., 0] + wobble, -sy * p[..., 1] - wobble) + 0.004
+            )
+
+        piece = sculpt(quarter, -h, h, 0.006, tint)
+        out = vec(sx * radii[0], sy * radii[1], 0) * r.uniform(0.25, 0.5)
+        tip = (sy * r.uniform(10, 30), -sx * r.uniform(10, 30), r.uniform(-20, 20))
+        fallen = moved(piece, out + (0, 0, radii[2] * 0.45), tip)
+        parts.append(build("piece", mat.stone(), [weather(fallen, 0.6)], 0))
+    return parts

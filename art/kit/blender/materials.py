@@ -157,3 +157,34 @@ def night():
         (0.7, (0.4, 0.6, 0.95)),
     )
     return g("OutputMaterial", {0: g("Emission", {0: clouds})})
+
+
+@lru_cache(None)
+def glass():
+    """Clear glass with a faint green edge, for lenses and bottles."""
+    g = Graph()
+    return g(
+        "OutputMaterial",
+        {
+            0: g(
+                "BsdfPrincipled",
+                {"Base Color": (0.85, 0.95, 0.9, 1), "Roughness": 0.02, "Transmission": 1, "IOR": 1.5},
+            )
+        },
+    )
+
+
+@lru_cache(None)
+def paper(rough=0.75):
+    """Waxed paper and card: colour from the tint, a fine fibrous bump."""
+    g = Graph()
+    n = g.noise(180, 3, 0.6)
+    return g.finish(g.ramp(n, (0.3, 0.85), (0.7, 1.05)), (0.6, 0.3, 0.2), n, 0.0015, rough)
+
+
+@lru_cache(None)
+def brass():
+    g = Graph()
+    n = g.noise(30, 4, 0.7)
+    colour = g.ramp(n, (0.35, (0.32, 0.2, 0.07)), (0.6, (0.62, 0.45, 0.18)), (0.8, (0.78, 0.6, 0.28)))
+    return g.finish(colour, (0.5, 0.35, 0.12), n, 0.002, g.ramp(n, (0.3, 0.25), (0.7, 0.45)), 1)

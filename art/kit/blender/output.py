@@ -34,7 +34,7 @@ def lap(label, last=[0.0]):
 # Rendering ---------------------------------------------------------------------------------------
 
 
-def trace(job, passes, window=None, samples=None, size=None):
+def trace(job, passes, window=None, samples=None, size=None, clear_glass=False):
     """Renders the active camera and returns the named passes as float arrays (channels, h, w).
 
     `window` (x0, y0, x1, y1 in pixels) renders only that part of the frame."""
@@ -42,6 +42,7 @@ def trace(job, passes, window=None, samples=None, size=None):
     render, cycles, layer = scene.render, scene.cycles, scene.view_layers[0]
     w, h = size or job.pixels(Camera.active.size)
     render.engine, render.film_transparent = "CYCLES", True
+    cycles.film_transparent_glass = clear_glass
     render.threads_mode, render.threads = "FIXED", job.threads
     render.resolution_x, render.resolution_y, render.resolution_percentage = w, h, 100
     cycles.samples = samples or job.samples
@@ -256,7 +257,7 @@ def patch(job, name, base, rect, feather=14):
 
 def sprite(job, name, samples=None, exposure=1.0, size=None):
     """Renders the active camera on a clear ground, with more samples, as a PNG with alpha."""
-    c = trace(job, ["Image"], samples=samples or job.samples * 4, size=size)["Image"]
+    c = trace(job, ["Image"], samples=samples or job.samples * 4, size=size, clear_glass=True)["Image"]
     alpha = c[3].clip(0, 1)
     rgb = grade(c[:3] / np.maximum(c[3], 1e-4), job.scale, exposure, frame=False)
     files.save(np.dstack([rgb, alpha * 255]), job.path(name))

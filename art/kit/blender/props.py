@@ -561,3 +561,64 @@ def hammer():
         build("handle", mat.wood(), [handle]),
         build("grip", mat.plain(0.45), grip),
     )
+
+
+def dynamite(fuse_tip=None, sticks=3, burnt=0.0):
+    """A bundle of red paper-wrapped sticks tied with twine, lying along +x, with a fuse that leaves
+    the middle stick's end (at +x) and runs to `fuse_tip` (in the bundle's own frame)."""
+    r = Rng(12)
+    length, radius = 0.2, 0.017
+    rows = [(0, -radius * 1.02, radius), (0, radius * 1.02, radius), (0, 0, radius * 2.7)][:sticks]
+    paper_parts, ends = [], []
+    for i, (x, y, z) in enumerate(rows):
+        path = np.linspace((-length / 2, y, z), (length / 2, y, z), 6)
+        red = vec(0.55, 0.07, 0.04) * r.uniform(0.85, 1.1)
+        paper_parts.append(tube(path, radius, 16, tint=red))
+        for end in (-1, 1):
+            ends.append(
+                moved(
+                    tube([(0, 0, 0), (0.002, 0, 0)], radius * 0.93, 16, tint=(0.75, 0.62, 0.42)),
+                    (end * length / 2, y, z),
+                    (0, 0, 0),
+                )
+            )
+    twine = [
+        moved(ring(radius * 2.05, 0.0022, flat=1, n=28), (x, 0, radius * 1.4), (0, 90, 0))[:2]
+        + ((0.5, 0.38, 0.2),)
+        for x in (-0.055, 0.055)
+    ]
+    start = vec(length / 2 + 0.002, 0, radius * 2.7)
+    tip = vec(*(fuse_tip if fuse_tip is not None else (length / 2 + 0.12, 0.04, 0.05)))
+    middle = (start + tip) / 2 + (0.02, -0.02, 0.03)
+    fuse = tube(
+        spline([start, start + (0.02, 0, 0.004), middle, tip], 24),
+        0.0028,
+        6,
+        tint=(0.12, 0.1, 0.08),
+    )
+    objects = [
+        build("sticks", mat.paper(), paper_parts + ends),
+        build("twine", mat.plain(0.9), twine),
+        build("fuse", mat.plain(0.9), [fuse]),
+    ]
+    return group("dynamite", *objects)
+
+
+def magnifier(lens=0.05):
+    """A magnifying glass lying on its back: brass rim, lens, turned wooden handle along -x."""
+    rim = build(
+        "rim",
+        mat.brass(),
+        [
+            ring(lens, 0.0045, flat=1.6, n=40),
+            tube([(-lens - 0.002, 0, 0), (-lens - 0.022, 0, 0)], 0.007, 10),
+        ],
+    )
+    profile = (0.009, 0.011, 0.013, 0.012, 0.011, 0.012, 0.006)
+    handle = build(
+        "handle",
+        mat.wood(),
+        [tube(np.linspace((-lens - 0.02, 0, 0), (-lens - 0.13, 0, 0), 7), profile, 14, tint=1.3)],
+    )
+    lens_disc = build("lens", mat.glass(), [tube([(0, 0, -0.003), (0, 0, 0.003)], lens * 0.98, 32)])
+    return group("magnifier", rim, lens_disc, handle)

@@ -46,6 +46,7 @@ class Camera:
 
     def __init__(self, pos, yaw=0, pitch=0, focal=800, size=SCREEN):
         self.pos, self.focal, self.size = vec(*pos), focal, vec(*size)
+        self.yaw, self.pitch = yaw, pitch
         self.rot = np.array(
             Matrix.Rotation(np.radians(-yaw), 3, "Z")
             @ Matrix.Rotation(np.radians(90 + pitch), 3, "X")
@@ -54,6 +55,28 @@ class Camera:
     def aim(self, point, x, y, distance):
         """Move so that `point` lands on screen x, y."""
         self.pos = point - self.ray(x, y) * distance
+        return self
+
+    def frame(self, a, at_a, b, at_b, distance=2.0):
+        """Turns (about z) and moves the camera along its view so that world point `a` lands on
+        screen `at_a` and `b` on `at_b`; pitch and focal stay. Returns the camera."""
+        a, b, at_b = vec(*a), vec(*b), vec(*at_b)
+        yaw, d = self.yaw, distance
+
+        def miss(yaw, d):
+            trial = Camera(self.pos, yaw, self.pitch, self.focal, self.size).aim(a, *at_a, d)
+            return trial.project(b) - at_b
+
+        for _ in range(40):
+            m = miss(yaw, d)
+            if abs(m).max() < 0.05:
+                break
+            jac = np.column_stack([(miss(yaw + 0.01, d) - m) / 0.01, (miss(yaw, d + 0.001) - m) / 0.001])
+            dy, dd = np.linalg.lstsq(jac, -m, rcond=None)[0]
+            yaw, d = yaw + np.clip(dy, -10, 10), max(0.2, d + np.clip(dd, -0.5, 0.5))
+        print(f"KIT framed: yaw {yaw:.1f}, distance {d:.2f}, off by {abs(miss(yaw, d)).max():.1f}")
+        framed = Camera(self.pos, yaw, self.pitch, self.focal, self.size).aim(a, *at_a, d)
+        self.pos, self.rot, self.yaw = framed.pos, framed.rot, yaw
         return self
 
     def use(self):

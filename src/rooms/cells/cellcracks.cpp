@@ -44,9 +44,8 @@ void lightfuse(Room& room) {
   room.particles().start("fireE1");
   room.local<Floor>().focusedlight->visible = false;
   Sound explosion = room.release("sounds/explode.mp3");
-  room.play(explosion, {kPickupChannel, 0, [&g = room.game()](const SoundEnd& end) {
-                          disposecellexplosion(g, end);
-                        }});
+  room.play(explosion, {kPickupChannel, 0,
+                        [&g = room.game()](const SoundEnd& end) { disposecellexplosion(g, end); }});
   room.after(1500, [&room] { room.go(SceneId::cell); });
 }
 

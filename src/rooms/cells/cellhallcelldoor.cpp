@@ -1,6 +1,8 @@
 // The second cell's gate, seen from the corridor: locked until the cell key turns in it, then
 // drawn closed on every visit and opened by the first tap.
 
+#include <optional>
+
 #include "core/door.hpp"
 #include "core/flipreel.hpp"
 #include "core/popup.hpp"

@@ -5,6 +5,7 @@
 // speaks, and when it falls silent symbols show on the armour and lead to a closer look.
 
 #include <optional>
+#include <utility>
 
 #include "core/flipreel.hpp"
 #include "core/popup.hpp"
@@ -31,14 +32,13 @@ struct Coffin {
   Rect* symbolsspot;
   Reel* key;
   Reel* helm;
-  Rect* helmspot;
   Image* pour;
   Image* glow;
   Image* symbols;
   Image* quillonletter;
   std::optional<StoryPages> spirit;
   bool letteropen = false;
-  bool visoropen = false;    // the visor opens again on every visit
+  bool visoropen = false;     // the visor opens again on every visit
   bool symbolsready = false;  // the armour's symbols lead to their close-up
 };
 
@@ -57,7 +57,7 @@ void syncopencoffin(Room& room, Coffin& c) {
   }
   const bool open = room[coffinopened] == 1;
   for (Rect* closed : {c.crackspot, c.letterspot, c.quillspot}) closed->hitTestable = !open;
-  for (Rect* opened : {c.helmspot, c.symbolsspot, c.spearspot}) opened->hitTestable = open;
+  c.helm->hitTestable = c.symbolsspot->hitTestable = c.spearspot->hitTestable = open;
   if (open) {
     if (!room.taken(Item::spear)) c.spear->alpha = 1;
     c.open->alpha = 1;
@@ -190,19 +190,16 @@ void coffinclose(Room& room) {
   c.symbolsspot = &room.area({471, 241, 129, 105}, [&room, &c] { tapsymbols(room, c); });
   c.key = &room.reel(Room::frames("gildedkeyanim", 6), {658, 340, 124, 124});
   c.key->hitTestable = false;
-  // The helm clip's own box is the helm's touch area, closed or open.
-  constexpr Box kHelm = {334, 272, 116, 96};
-  c.helm = &room.reel(Room::frames("coffinhelmanim", 4), kHelm);
-  c.helmspot = &room.area(kHelm, [&room, &c] { taphelm(room, c); });
+  // The helm clip is the helm's touch area, closed or open.
+  c.helm = &room.reel(Room::frames("coffinhelmanim", 4), {334, 272, 116, 96});
+  room.onTap(*c.helm, [&room, &c] { taphelm(room, c); });
   c.pour = &transparent(room.image("images/potioncoffinuse.jpg", {358, 234, 96, 112}));
   c.glow = &transparent(room.image("images/coffinhelmglow.jpg", {366, 210, 140, 192}));
-  c.symbols =
-      &transparent(room.image("images/coffinarmorsymbolsreveal.jpg", {448, 242, 60, 40}));
+  c.symbols = &transparent(room.image("images/coffinarmorsymbolsreveal.jpg", {448, 242, 60, 40}));
 
-  c.spirit.emplace(room, StoryDialogue{Story::spirit, spiritdialoguepos, "images/spiritport.jpg",
-                                       [&room, &c] {
-                                         room.after(1500, [&room, &c] { revealsymbols(room, c); });
-                                       }});
+  StoryDialogue spirit{Story::spirit, spiritdialoguepos, "images/spiritport.jpg"};
+  spirit.ending = [&room, &c] { room.after(1500, [&room, &c] { revealsymbols(room, c); }); };
+  c.spirit.emplace(room, std::move(spirit));
   c.quillonletter = &transparent(
       room.image("images/coffinpaperwithfeather.jpg", {328, 246, 100, 100}, &c.spirit->between()));
   // A dialogue left unfinished begins again at its first page.

@@ -194,9 +194,9 @@ void coffinfireplace(Room& room) {
   std::vector<std::string> keyframes = Room::frames("keyplaceanim", 4);
   keyframes.push_back("images/keyplaceanim4.jpg");
   keyframes.push_back("images/veiledkeytaken.jpg");
-  constexpr Box kKeyPlace = {366, 420, 64, 112};
-  f.key = &room.reel(keyframes, kKeyPlace);
-  room.area(kKeyPlace, [&room, &f] { tapkeyplace(room, f); });
+  // The clip is the key place's touch area, also while it is hidden.
+  f.key = &room.reel(keyframes, {366, 420, 64, 112});
+  room.onTap(*f.key, [&room, &f] { tapkeyplace(room, f); });
 
   showfireplacestage(room, f);
   showkeyplace(room, f);

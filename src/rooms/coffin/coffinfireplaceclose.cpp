@@ -4,7 +4,6 @@
 // the cauldron's belly.
 
 #include "core/particlepresets.hpp"
-#include "engine/platform.hpp"
 #include "inventory/inventory.hpp"
 #include "rooms/coffin/coffin.hpp"
 
@@ -68,7 +67,9 @@ struct Cauldron {
   Image* herb[2];
 };
 
-void bubble(Room& room) { room.play("sounds/bubbles.mp3", {0, -1}); }
+void bubble(Room& room) {
+  room.play("sounds/bubbles.mp3", {.loops = -1, .fadeInMs = 5000});
+}
 
 void showcauldronbrew(Room& room, Cauldron& c) {
   if (room[herbsincauldron] == 1) room.fade(*c.herbs, 1, 2000);
@@ -170,16 +171,7 @@ void coffinfireplaceclose(Room& room) {
   ps.setScale("fireE1", 0.5f);
   ps.start("fireE1");
   Image& front = room.image("images/coffincauldron.jpg", {568, 320, 1136, 640});
-  GameState& g = room.game();
-  const std::string maskpath = "images/cauldronmask.jpg";
-  Mask mask{g.display.paths.intern(maskpath)};
-  if (g.display.assets) {
-    if (auto size = g.display.assets->imageSize(maskpath)) {
-      mask.width = size->first;
-      mask.height = size->second;
-    }
-  }
-  front.mask = mask;
+  room.mask(front, "images/cauldronmask.jpg");
 
   c.water = &transparent(room.image("images/waterincauldron.jpg", {564, 272, 488, 424}));
   c.herbs = &transparent(room.image("images/herbsincauldron.jpg", {564, 272, 488, 424}));

@@ -68,8 +68,8 @@ struct Glass {
   float toy, angle;
 };
 // The shard (the second piece) comes to rest below the window; the others fall out of sight.
-constexpr Glass kGlass[] = {{{565, 250}, 600, 90}, {{550, 300}, 485, -65},
-                            {{580, 300}, 600, 30}, {{510, 250}, 450, -50}};
+constexpr Glass kGlass[] = {
+    {{565, 250}, 600, 90}, {{550, 300}, 485, -65}, {{580, 300}, 600, 30}, {{510, 250}, 450, -50}};
 constexpr int kShard = 1;
 
 struct Window {
@@ -127,7 +127,9 @@ void tapwindow(Room& room, Window& w) {
   const bool broken = room[coffinwindowbroken] == 1;
   switch (windowtap(broken, room.taken(Item::windowglass), selecteditem(room))) {
     case WindowTap::breakpane: breakwindow(room, w); break;
-    case WindowTap::takeshard: takeitem(room, Item::windowglass, [&] { showshard(room, w); }); break;
+    case WindowTap::takeshard:
+      takeitem(room, Item::windowglass, [&] { showshard(room, w); });
+      break;
     case WindowTap::patter:
       popupmessage(room.game(), "You can hear the patter of rain on the window.");
       break;

@@ -7,7 +7,9 @@
 
 namespace tv::rooms {
 
-constexpr bool issword(Item i) { return i == Item::swordone || i == Item::swordtwo; }
+constexpr bool issword(Item i) {
+  return i == Item::swordone || i == Item::swordtwo;
+}
 
 // The lid: two taps crack it and give the stone, baring the keyhole for the gilded key.
 enum class LidTap { nothing, crack, takestone, keyhole, turnkey };

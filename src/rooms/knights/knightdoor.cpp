@@ -119,10 +119,9 @@ void knightdoor(Room& room) {
 
   room.image("images/knightroomdoor.jpg", {568, 320, 1136, 640});
   d.runes = &transparent(room.image("images/knightdoorruneglow.jpg", {568, 352, 244, 256}));
-  // The clip's own box is the door's touch area, whether the clip shows or not.
-  constexpr Box kDoor = {568, 318, 352, 436};
-  Reel& clip = room.reel(Room::frames("knightdooranim", 9), kDoor);
-  room.area(kDoor, [&room, &d] { tapdoor(room, d); });
+  // The clip is the door's touch area, whether it shows or not.
+  Reel& clip = room.reel(Room::frames("knightdooranim", 9), {568, 318, 352, 436});
+  room.onTap(clip, [&room, &d] { tapdoor(room, d); });
   d.door.emplace(room, SceneId::coffinroom, [&room, &clip] {
     clip.visible = true;
     clip.run(8, 1, 9);

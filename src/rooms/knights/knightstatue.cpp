@@ -12,7 +12,6 @@ namespace tv::rooms {
 namespace {
 
 struct StatueLook {
-  Statue statue;
   const char* background;
   const char* sword;
   Vec2 swordat;
@@ -26,36 +25,41 @@ struct StatueLook {
   Box rightcoverbox = {};
 };
 
-const StatueLook kFrontLeft = {Statue::frontleft,           "images/knightfrontleftbg.jpg",
-                               "images/knightflsword.jpg",  {406, 210},
-                               "images/knightflshield.jpg", {620, 310},
-                               370};
-const StatueLook kBackLeft = {Statue::backleft,
-                              "images/knightblbg.jpg",
-                              "images/knightblsword.jpg",
-                              {406, 204},
-                              "images/knightblshield.jpg",
-                              {616, 284},
-                              335,
-                              "images/fireblleftcover.png",
-                              {284, 380, 188, 52},
-                              "images/fireblrightcover.png",
-                              {852, 384, 192, 56}};
-const StatueLook kFrontRight = {Statue::frontright,          "images/knightfrbg.jpg",
-                                "images/knightfrsword.jpg",  {394, 214},
-                                "images/knightfrshield.jpg", {616, 314},
-                                370};
-const StatueLook kBackRight = {Statue::backright,
-                               "images/knightbrbg.jpg",
-                               "images/knightbrsword.jpg",
-                               {414, 204},
-                               "images/knightbrshield.jpg",
-                               {616, 294},
-                               340,
-                               "images/firebrleftcover.png",
-                               {272, 388, 184, 52},
-                               "images/firebrrightcover.png",
-                               {860, 392, 176, 60}};
+// In the order of Statue.
+const StatueLook kStatues[] = {
+    {.background = "images/knightfrontleftbg.jpg",
+     .sword = "images/knightflsword.jpg",
+     .swordat = {406, 210},
+     .shield = "images/knightflshield.jpg",
+     .shieldat = {620, 310},
+     .firey = 370},
+    {.background = "images/knightblbg.jpg",
+     .sword = "images/knightblsword.jpg",
+     .swordat = {406, 204},
+     .shield = "images/knightblshield.jpg",
+     .shieldat = {616, 284},
+     .firey = 335,
+     .leftcover = "images/fireblleftcover.png",
+     .leftcoverbox = {284, 380, 188, 52},
+     .rightcover = "images/fireblrightcover.png",
+     .rightcoverbox = {852, 384, 192, 56}},
+    {.background = "images/knightbrbg.jpg",
+     .sword = "images/knightbrsword.jpg",
+     .swordat = {414, 204},
+     .shield = "images/knightbrshield.jpg",
+     .shieldat = {616, 294},
+     .firey = 340,
+     .leftcover = "images/firebrleftcover.png",
+     .leftcoverbox = {272, 388, 184, 52},
+     .rightcover = "images/firebrrightcover.png",
+     .rightcoverbox = {860, 392, 176, 60}},
+    {.background = "images/knightfrbg.jpg",
+     .sword = "images/knightfrsword.jpg",
+     .swordat = {394, 214},
+     .shield = "images/knightfrshield.jpg",
+     .shieldat = {616, 314},
+     .firey = 370},
+};
 
 // In the order of Symbol.
 constexpr const char* kSymbols[] = {"images/circlesymbol.png", "images/dotsymbol.png",
@@ -101,9 +105,10 @@ void tapstatue(Room& room, Closeup& c) {
   showstatue(room, c);
 }
 
-void knightstatue(Room& room, const StatueLook& look) {
+void knightstatue(Room& room, Statue statue) {
+  const StatueLook& look = kStatues[static_cast<int>(statue)];
   Closeup& c = room.local<Closeup>();
-  c.statue = look.statue;
+  c.statue = statue;
   room.sound("sounds/shieldplaced.mp3");
   room.sound("sounds/swordplaced.mp3");
 
@@ -129,9 +134,18 @@ void knightstatue(Room& room, const StatueLook& look) {
 
 }  // namespace
 
-void flknight(Room& room) { knightstatue(room, kFrontLeft); }
-void blknight(Room& room) { knightstatue(room, kBackLeft); }
-void frknight(Room& room) { knightstatue(room, kFrontRight); }
-void brknight(Room& room) { knightstatue(room, kBackRight); }
+// The four statues, one scene each.
+void flknight(Room& room) {
+  knightstatue(room, Statue::frontleft);
+}
+void blknight(Room& room) {
+  knightstatue(room, Statue::backleft);
+}
+void frknight(Room& room) {
+  knightstatue(room, Statue::frontright);
+}
+void brknight(Room& room) {
+  knightstatue(room, Statue::backright);
+}
 
 }  // namespace tv::rooms

@@ -25,7 +25,9 @@ using Hall = std::array<Arms, 4>;
 // shield. Which sword or shield a statue holds does not matter.
 constexpr Hall kWinningHall = {{{false, false}, {false, true}, {true, true}, {true, false}}};
 
-constexpr bool winningset(const Hall& hall) { return hall == kWinningHall; }
+constexpr bool winningset(const Hall& hall) {
+  return hall == kWinningHall;
+}
 
 // The symbol over a close-up tells what the statue holds.
 enum class Symbol { circle, dot, line, cross };

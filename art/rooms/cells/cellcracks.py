@@ -1,0 +1,65 @@
+"""The cell floor close up: the cracked tile that hides the hammer, and the light spot where the
+dynamite goes and the magnifying glass lights its fuse."""
+
+from cellset import Cell, State, cracks_camera, FUSE_TIP
+from kit.blender import *
+
+SCENE = "cellcracks"
+
+
+def cracks_set(job, state=State()):
+    """The set and the close-up's camera, with its own lamp over the tile."""
+    view = cracks_camera().use()
+    set_ = Cell(job, state)
+    light(set_.tile + (-0.6, -0.9, 1.4), TORCH, 40, 0.3, set_.tile, 60)
+    return set_, view
+
+
+@picture("cellcracks.jpg", scene=SCENE)
+def cellcracks(job):
+    set_, view = cracks_set(job)
+    print("KIT tile at", view.project(set_.tile).round(), "spot at", view.project(set_.spot).round())
+    background(job, "cellcracks.jpg")
+
+
+@picture("cellcrackgone{1-4}.jpg", "cellhammertaken.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+def tile(job):
+    for stage in range(1, 5):
+        reset()
+        cracks_set(job, State(tile=stage))
+        patch(job, f"cellcrackgone{stage}.jpg", "cellcracks.jpg", job.rect(SCENE, f"cellcrackgone{stage}.jpg"))
+    reset()
+    cracks_set(job, State(tile=4, hammer_taken=True))
+    patch(job, "cellhammertaken.jpg", "cellcracks.jpg", job.rect(SCENE, "cellhammertaken.jpg"))
+
+
+@picture("dynamiteplaced.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+def dynamiteplaced(job):
+    set_, view = cracks_set(job, State(dynamite=True))
+    patch(job, "dynamiteplaced.jpg", "cellcracks.jpg", job.rect(SCENE, "dynamiteplaced.jpg"))
+
+
+@picture("magglassused.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+def magglassused(job):
+    """The glass held in the beam over the fuse, gathering the light to one burning point."""
+    set_, view = cracks_set(job, State(dynamite=True, focused=True))
+    tip = view.hit(*FUSE_TIP, origin=(0, 0, 0.03))
+    toward = unit(set_.pane - tip)
+    glass = put(magnifier(0.06), tip + toward * 0.24, (0, 0, 0))
+    glass.rotation_euler = Vector(toward).to_track_quat("Z", "Y").to_euler()
+    light(tip + (0, 0, 0.012), (1, 0.85, 0.6), 6, 0.004, haze=1.5)
+    build("spot", mat.glow(), [moved(box((0.008, 0.008, 0.004), 0.002, (18, 14, 9)), tip + (0, 0, 0.005))])
+    patch(job, "magglassused.jpg", "cellcracks.jpg", job.rect(SCENE, "magglassused.jpg"))
+
+
+@picture("celltileexlodemark.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+def blastmark(job):
+    set_, view = cracks_set(job, State(exploded=True))
+    floor = [o for o in bpy.data.objects if o.name.startswith("floor")][0]
+    scorch(floor, set_.spot, (0.5, 0.45, 1))
+    rubble(set_.spot, (0.35, 0.3), 40, 0.06, 31)
+    r = Rng(32)
+    for _ in range(8):
+        p = set_.spot + (*r.uniform(-0.35, 0.35, 2), 0.01)
+        plank(p, p + (*r.uniform(-0.12, 0.12, 2), 0.01), 0.02, 0.008, r, 0, 0.3)
+    patch(job, "celltileexlodemark.jpg", "cellcracks.jpg", job.rect(SCENE, "celltileexlodemark.jpg"))

@@ -1,0 +1,264 @@
+"""The prison cell: one set for the cell and its close-ups, in every state of its puzzles.
+
+The room is laid out from the cell's own camera (VIEW): its walls, gate and window are placed where
+the game's touch areas are, so every close-up shows the same stones from nearer.
+"""
+
+from dataclasses import dataclass
+
+from kit.blender import *
+
+VIEW = Camera((0, 0, 1.9), pitch=-9, focal=800)
+CORNER_YAW = 42  # the chained stone's corner faces the camera this much turned
+TILE_AT = (314, 462)  # the cracked tile that hides the hammer, as the cell sees it
+SPOT_AT = (488, 404)  # where the beam from the window falls, as the cell sees it
+ROCK_AT = (878, 495)  # the chained stone
+
+
+FUSE_TIP = (709, 227)  # the fuse's tip in the floor close-up, where its flame burns
+
+
+def cracks_camera():
+    """The floor close-up: looking steeply down on the cracked tile and the light spot."""
+    view = Camera((0, 0, 0), VIEW.yaw, -58, 520)
+    return view.frame(VIEW.hit(*TILE_AT), (362, 332), VIEW.hit(*SPOT_AT), (770, 236), 1.6)
+
+
+def bones_camera():
+    """The corner of the chained stone, from low down and close."""
+    return Camera((0, 0, 0), CORNER_YAW, -24, 1150).aim(VIEW.hit(*ROCK_AT) + (0, 0, 0.22), 764, 262, 2.1)
+
+
+@dataclass
+class State:
+    """The puzzle state the set is built in. The defaults are a new game."""
+
+    tile: int = 0  # taps on the cracked tile, 0 to 4 (4: broken open)
+    hammer_taken: bool = False
+    stone: int = 0  # hammer blows on the chained stone, 0 to 4 (4: split)
+    hook_taken: bool = False
+    crate_down: bool = False
+    dynamite: bool = False  # lying on the light spot
+    focused: bool = False  # the magnifying glass held over the fuse
+    exploded: bool = False
+
+
+class Cell:
+    """The built set, with the places the close-ups aim at."""
+
+    def __init__(self, job, state=State()):
+        self.job, self.state = job, state
+        self.rock = VIEW.hit(*ROCK_AT)
+        self.tile = VIEW.hit(*TILE_AT)
+        self.spot = VIEW.hit(*SPOT_AT)
+        self.objects = {}
+        areas = job.areas("cell")
+        self.stone_area, self.cracks_area, self.gate_area, self.window_area = areas
+        self.build()
+
+    def corner(self, x, y, z=0):
+        """A point near the chained stone, in the corner's own frame (x along the wall)."""
+        return self.rock + turn(z=-CORNER_YAW) @ (x, y, z)
+
+    def build(self):
+        s = self.state
+        corner, depth = VIEW.hit(322, 388), VIEW.hit(568, 388)[1]
+        back = Wall(corner, (2.55, depth), 3.7, 1)
+        left = Wall(corner + (-2.1, -4.2, 0), corner, 3.7, 2)
+        right = Wall((2.45, depth), (2.45, 1.5), 3.7, 3)
+        hall = Wall((-3.4, depth + 2.1), (3, depth + 2.1), 3.7, 4)
+        self.back, self.left = back, left
+
+        (u0, top), (u1, _) = back.at(VIEW, 408, 162), back.at(VIEW, 646, 162)
+        gate = Arch(u0, u1, 0.02, top, 0.5)
+        (w0, _), (w1, _) = left.at(VIEW, 162, 206), left.at(VIEW, 256, 206)
+        window = Arch(w0, w1, left.at(VIEW, 209, 250)[1], left.at(VIEW, 209, 158)[1], 0.24, 0.17)
+        scorch(back.build(gate, depth=0.42), back.world(*back.at(VIEW, 706, 186)), (0.3, 0.5, 0.75))
+        left.build(window, depth=0.24), right.build(), hall.build()
+
+        tile_stage = min(s.tile, 3)
+        opened = [self.tile] if s.tile >= 4 else []
+        floor = flagstones(
+            -4.4,
+            1.9,
+            2.7,
+            depth + 2.2,
+            5,
+            [(self.tile, tile_stage)],
+            opened,
+        )
+        if s.tile >= 4:
+            self.broken_tile(floor)
+
+        hole = np.r_[back.at(VIEW, 503, 298, -0.12), 0.84, 0.92] if s.exploded else None
+        door = back.at(VIEW, 520, 300)[0], back.at(VIEW, 612, 300)[0]
+        bars = back.hang(grille(gate, 0.15, (0.16, 0.95, gate.spring), door, hole), out=-0.12)
+        VIEW.expect(
+            left.hang(grille(window, 0.19, [window.sill + 0.3], bar=0.015), out=-0.04),
+            self.window_area,
+        )
+        VIEW.expect(bars, self.gate_area)
+        back.hang(torch(145), *back.at(VIEW, 711, 229, 0.26), 0.26)
+
+        if s.exploded:
+            self.blast_debris(floor)
+        else:
+            self.crates(s.crate_down)
+        put(barrel(0.3, 0.85, 1), hall.world(4.3, 0, 0.4))
+
+        self.chained_stone()
+        if s.dynamite and not s.exploded:
+            self.objects["dynamite"] = self.place_dynamite()
+        self.dressing(corner, depth, left, right, back, window)
+        self.lights(left, window, depth)
+
+    # The puzzles' things -------------------------------------------------------------------------
+
+    def broken_tile(self, floor):
+        """The tile knocked apart: its shards round a shallow pit, the hammer in it until taken."""
+        self.objects["shards"] = shards(self.tile, 0.3, 7, 21)
+        if not self.state.hammer_taken:
+            self.objects["hammer"] = put(
+                hammer(), self.tile + (0.02, 0.0, -0.035), (0, 88, 35), 1.05
+            )
+
+    def crates(self, down):
+        """Three crates beyond the gate; pulled by the hook, the top one lies tipped before the
+        others. The stack is fitted standing in both states, so the two pictures agree."""
+        top = put(crate(0.54, 3), (-0.12, 0.03, 0.63), (0, 0, 20))
+        stack = group(
+            "crates",
+            put(crate(0.62, 1), (-0.3, 0, 0), (0, 0, -14)),
+            put(crate(0.56, 2), (0.36, 0.08, 0), (0, 0, 12)),
+            top,
+        )
+        VIEW.fit(put(stack, VIEW.hit(468, 370)), Rect(474, 312, 114, 124))
+        VIEW.expect(stack, self.job.rect("cell", "cratedownafar.jpg"))
+        if down:
+            top.location, top.rotation_euler = (-0.02, -0.48, 0.27), np.radians((0, 82, 36))
+        return stack
+
+    def blast_debris(self, floor):
+        r = Rng(3)
+        scorch(floor, VIEW.hit(496, 402), 0.85)
+        for _ in range(16):
+            p = VIEW.hit(r.uniform(445, 540), r.uniform(362, 384))
+            plank(
+                p + (0, 0, 0.02),
+                p + r.uniform((-0.35, -0.2, 0.03), (0.35, 0.3, 0.42)),
+                0.11,
+                0.02,
+                r,
+                r.uniform(20, 90),
+                1.8,
+            )
+        rubble(VIEW.hit(500, 402), (0.68, 0.5), 110, 0.17, 6)
+        scrap([[VIEW.hit(x, y) + (0, 0, z) for x, y, z in p] for p in (
+            [(430, 416, 0), (470, 410, 0.09), (520, 418, 0)],
+            [(500, 426, 0), (545, 412, 0.04), (580, 418, 0.14)],
+            [(460, 398, 0.02), (500, 404, 0.1), (560, 396, 0.03)],
+        )])  # fmt: skip
+
+    def chained_stone(self):
+        s, at = self.state, self.corner
+        if s.stone >= 4:
+            pieces = boulder((0.24, 0.24, 0.25), 4, split=True)
+            rock = group("rock", *pieces)
+            put(rock, self.rock, (0, 0, -20))
+            rubble(at(0.05, -0.1), (0.35, 0.3), 40, 0.08, 14)
+        else:
+            rock = put(boulder((0.24, 0.24, 0.25), 4, cracks=s.stone), self.rock, (0, 0, -20))
+        self.objects["rock"] = rock
+        self.objects["bones"] = put(remains(), at(-0.6, 0.07), (0, 0, -CORNER_YAW))
+        rubble(at(-0.74, 0.4), (0.1, 0.05), 7, 0.2, 12)
+        if s.stone < 4:
+            # The chain runs from the hook driven into the top of the stone down to a shackle.
+            put(hook(), at(0.02, -0.03, 0.41), (12, 0, -CORNER_YAW), 0.8)
+            chain([at(0.02, -0.04, 0.46), at(-0.03, -0.17, 0.44), at(-0.06, -0.28, 0.28), at(-0.06, -0.3, 0.08),
+                   at(-0.1, -0.34, 0.018), at(-0.2, -0.29, 0.018), at(-0.26, -0.2, 0.02), at(-0.275, -0.09, 0.055)])  # fmt: skip
+        else:
+            # Split, the stone lets the chain go: it lies slack with the hook at its end.
+            if not s.hook_taken:
+                self.objects["hook"] = put(
+                    hook(), at(0.12, -0.36, 0.012), (90, 0, -CORNER_YAW + 70), 0.8
+                )
+                start = at(0.1, -0.3, 0.02)
+            else:
+                start = at(0.02, -0.22, 0.02)
+            chain([start, at(-0.05, -0.36, 0.018), at(-0.12, -0.35, 0.018), at(-0.2, -0.29, 0.018),
+                   at(-0.26, -0.2, 0.02), at(-0.275, -0.09, 0.055)])  # fmt: skip
+        put(shackle(), at(-0.345, -0.09, 0.055), (68, 0, -CORNER_YAW - 5))
+        return rock
+
+    def place_dynamite(self, yaw=25):
+        """The bundle on the light spot, its fuse leading to where the close-up shows its tip."""
+        tip = cracks_camera().hit(*FUSE_TIP, origin=(0, 0, 0.03))
+        local = turn(z=yaw).T @ (tip - self.spot)
+        return put(dynamite(fuse_tip=local), self.spot, (0, 0, yaw))
+
+    # Dressing and light --------------------------------------------------------------------------
+
+    def dressing(self, corner, depth, left, right, back, window):
+        r = Rng(7)
+        at = self.corner
+        left.hang(build("ceiling", mat.stone(), [box((16, 9, 0.1), tint=0.1)]), 4, 3.6, 4.4)
+        for y in (depth - 0.16, depth - 1.3, depth - 2.5):
+            plank(
+                (corner[0] - (depth - y) / 2 - 0.1, y, 3.2), (2.6, y, 3.2), 0.2, 0.26, r, shade=0.9
+            )
+            plank(
+                (corner[0] - (depth - y) / 2, y, 2.55),
+                (corner[0] - (depth - y) / 2 + 0.6, y, 3.14),
+                0.14,
+                0.14,
+                r,
+            )
+            plank((2.45, y, 2.4), (1.7, y, 3.14), 0.14, 0.14, r, shade=0.8)
+        for x, y, drop in ((948, 165, 0.62), (1040, 168, 0.8)):
+            u, z = right.at(VIEW, x, y)
+            right.hang(anchor(), u, z, 0.03)
+            chain([right.world(u, z - 0.07, 0.07), right.world(u, z - drop, 0.05)], 0.075)
+            put(shackle(), right.world(u, z - drop - 0.05, 0.06), (0, -90, 30), 1.2)
+        bed = [
+            plank((0, -y, 0.46), (1.75, -y, 0.46), 0.17, 0.05, r) for y in (0.12, 0.3, 0.48, 0.66)
+        ]
+        bed += [plank((x, 0, 0.4), (x, -0.76, 0.4), 0.08, 0.08, r) for x in (0.15, 1.6)]
+        bed += [plank((x, -0.68, 0), (x, -0.68, 0.4), 0.08, 0.08, r) for x in (0.15, 1.6)]
+        u = left.at(VIEW, 135, 400)[0] - 1.75
+        left.hang(group("bed", *bed, straw(vec(0.9, -0.35, 0.485), (0.8, 0.28), 1300, 1, 0.06),
+                        chain([(1.6, -0.7, 0.48), (1.6, -0.38, 0.84), (1.6, -0.03, 1.3)], 0.075)), u)  # fmt: skip
+        put(barrel(0.19, 0.34, 2, lid=False), VIEW.hit(960, 600))
+        straw(left.world(u + 1.2, 0, 0.7), (0.8, 1), 900, 2, 0.02)
+        straw(at(-0.4, 0.2), (0.6, 0.5), 380, 3, 0.02)
+        straw(vec(0, 4.6, 0), (2.6, 2.6), 420, 4)
+        rubble(vec(0, 5, 0), (2.6, 2.4), 170, 0.04, 1)
+        rubble(right.world(2, 0, 0.1), (0.12, 2), 70, 0.11, 2)
+        rubble(left.world(3.8, 0, 0.15), (0.25, 0.7), 30, 0.13, 3)
+        rubble(at(-0.2, 0), (0.8, 0.6), 70, 0.035, 4)
+        cobweb(
+            back.world(back.length - 0.16, 2.6, 0.06),
+            back.world(back.length - 0.8, 2.95, 0.06),
+            right.world(0.5, 2.1, 0.06),
+            1,
+        )
+
+    def lights(self, left, window, depth):
+        pane = left.world(window.mid, (window.sill + window.top) / 2, -0.05)
+        self.pane = pane
+        self.beam = light(
+            pane + unit(pane - self.spot) * 12, (0.25, 0.47, 1), 56000, 0.07, pane, 9, haze=58
+        )
+        light(left.world(window.mid, window.top - 0.25, 0.45), MOON, 55, 0.25, haze=0.7, soften=1.2)
+        sky = left.hang(build("sky", mat.night(), [box((5, 0.02, 3))]), window.mid + 0.8, 1.8, -0.7)
+        sky.visible_shadow = False
+        light((0.6, depth + 1.4, 2.3), MOON, 75, 0.15, haze=2)
+        light(
+            (-0.1, depth + 0.45, 1.9),
+            (1, 0.68, 0.35),
+            260,
+            0.1,
+            VIEW.hit(468, 358) + (0, 0, 0.5),
+            75,
+        )
+        light((-1.2, 1.8, 2.7), (0.3, 0.52, 1), 200, 0.6, VIEW.hit(400, 440), 140)
+        light(self.rock + (-1.2, 0.45, 1.5), TORCH, 135, 0.06, self.corner(-0.3, 0), 56)

@@ -105,19 +105,39 @@ def finish(s, x):
                 x[:edge] *= ramp
     circular = bool(s.loop) or s.kind == "music"
     x = x - (np.mean(x, axis=0) if circular else 0)
-    x *= 10 ** ((s.target - level_of(s, x)) / 20)
     ceiling = 10 ** ((CEILING_DB - 1.0) / 20)
-    if circular:
-        # Limit three copies end to end and keep the middle one, so the gain meets itself.
-        n = len(x)
-        x = dsp.limit(np.concatenate([x, x, x]), ceiling)[n : 2 * n]
-    else:
-        x = dsp.limit(x, ceiling)
+    # Level, limit, and level again: a sharp attack that the limiter rounds off costs loudness,
+    # which the next pass gives back (at most 6 dB in all).
+    makeup = 0.0
+    for attempt in range(3):
+        g = s.target - level_of(s, x)
+        if attempt:
+            g = min(g, 6.0 - makeup)
+            makeup += g
+        if attempt and g < 0.1:
+            break
+        x = x * 10 ** (g / 20)
+        if circular:
+            # Limit three copies end to end and keep the middle one, so the gain meets itself.
+            n = len(x)
+            x = dsp.limit(np.concatenate([x, x, x]), ceiling)[n : 2 * n]
+        else:
+            x = dsp.limit(x, ceiling)
     return x
 
 
 def make(name):
-    """Renders, finishes, encodes and checks one sound. Returns its measurements."""
+    """Renders, finishes, encodes and checks one sound. Returns its measurements, or the error
+    that stopped it."""
+    try:
+        return make_one(name)
+    except Exception:
+        import traceback
+
+        return name, None, traceback.format_exc()
+
+
+def make_one(name):
     s = SOUNDS[name]
     x = finish(s, s.recipe(name))
     path = os.path.join(OUT, name + ".mp3")
@@ -189,15 +209,23 @@ def main():
                 or not os.path.exists(os.path.join(OUT, n + ".mp3")))
         ]
     jobs = max(1, min(4, args.jobs))
+    failed = []
     if todo:
         print(f"making {len(todo)} sound(s), {jobs} at a time")
         with multiprocessing.Pool(jobs) as pool:
+            failed = []
             for name, fp, d in pool.imap_unordered(make, todo):
+                if fp is None:
+                    print(f"  {name}: FAILED\n{d}")
+                    failed.append(name)
+                    continue
                 stamps[name] = dict(fingerprint=fp, **d)
                 print(f"  {name:22} {d['seconds']:7.2f} s  {d['loudness']:6.1f} LUFS  peak {d['peak']:6.2f} dB")
                 with open(STAMPS, "w") as f:
                     json.dump(dict(sorted(stamps.items())), f, indent=1)
                     f.write("\n")
+        if failed:
+            print(f"failed: {', '.join(failed)}")
     elif not args.report:
         print("every sound is up to date")
 
@@ -218,6 +246,8 @@ def main():
           f"sounds made, {total / 1e6:.2f} MB")
     if missing:
         print(f"no recipe yet for: {', '.join(missing)}")
+    if missing or (todo and failed):
+        sys.exit(1)
 
     if args.spectrograms:
         os.makedirs(args.spectrograms, exist_ok=True)

@@ -62,6 +62,14 @@ def place(dst, src, at, gain=1.0):
     return dst
 
 
+def add(*signals):
+    """The sum of signals that start together, as long as the longest."""
+    out = np.zeros(max(len(x) for x in signals))
+    for x in signals:
+        out[: len(x)] += x
+    return out
+
+
 def mix(seconds, *layers):
     """A new signal of `seconds` holding each (signal, start, gain) layer."""
     out = np.zeros(n_of(seconds))

@@ -8,6 +8,7 @@
 #include "rooms/coffin/coffin.hpp"
 #include "rooms/knights/knights.hpp"
 #include "rooms/shield/shield.hpp"
+#include "rooms/spiral/spiral.hpp"
 #include "rooms/tree/tree.hpp"
 #include "story/story.hpp"
 
@@ -76,6 +77,16 @@ Room::Builder builder(SceneId id) {
     case SceneId::basementanvil: return rooms::basementanvil;
     case SceneId::basementcoals: return rooms::basementcoals;
     case SceneId::basementgearsdestroyed: return rooms::basementgearsdestroyed;
+    case SceneId::spiralstairsone: return rooms::spiralstairsone;
+    case SceneId::spiralwindowone: return rooms::spiralwindowone;
+    case SceneId::spiraleyeone: return rooms::spiraleyeone;
+    case SceneId::spiralstairstwo: return rooms::spiralstairstwo;
+    case SceneId::spiraleyetwo: return rooms::spiraleyetwo;
+    case SceneId::spiralwindowtwo: return rooms::spiralwindowtwo;
+    case SceneId::spiralstairsthree: return rooms::spiralstairsthree;
+    case SceneId::spiralwindowthree: return rooms::spiralwindowthree;
+    case SceneId::spiraleyethree: return rooms::spiraleyethree;
+    case SceneId::spiraldoor: return rooms::spiraldoor;
     default: return nullptr;
   }
 }

@@ -199,12 +199,12 @@ TEST(Pedestal, ASymbolLightsOnExactlyItsSettingAndOnlyByTheLanternsLight) {
       {kLowerSymbol, true, false, true},
       {kUpperSymbol, false, false, false},
       {kLowerSymbol, false, false, false},
-      {{}, true, false, false},                           // a new game
-      {{4, {3, 2, 6, 3, 1, 1}}, true, false, false},      // the upper lines, the lower formation
-      {{3, {6, 6, 3, 8, 8, 1}}, true, false, false},      // and the other way round
-      {{3, {3, 2, 6, 3, 1, 2}}, true, false, false},      // one line an eighth off
+      {{}, true, false, false},                       // a new game
+      {{4, {3, 2, 6, 3, 1, 1}}, true, false, false},  // the upper lines, the lower formation
+      {{3, {6, 6, 3, 8, 8, 1}}, true, false, false},  // and the other way round
+      {{3, {3, 2, 6, 3, 1, 2}}, true, false, false},  // one line an eighth off
       {{4, {6, 6, 3, 8, 8, 8}}, true, false, false},
-      {{3, {3, 2, 6, 3, 5, 1}}, true, false, false},      // one line the other way
+      {{3, {3, 2, 6, 3, 5, 1}}, true, false, false},  // one line the other way
   };
   for (const Case& c : cases) {
     EXPECT_EQ(symbollights(c.pedestal, kUpperSymbol, c.lanternlit), c.upper);

@@ -54,12 +54,12 @@ struct Step {
   bool radial;
   int from, to;
 };
-constexpr Step kSteps[] = {
-    {false, 1, 2},  {false, 2, 3},  {false, 3, 10}, {false, 10, 16}, {false, 16, 15},
-    {false, 15, 14}, {false, 14, 7}, {false, 7, 1},  {true, 1, 4},    {true, 4, 1},
-    {true, 2, 5},   {true, 5, 2},   {true, 3, 6},   {true, 6, 3},    {true, 10, 9},
-    {true, 9, 10},  {true, 16, 13}, {true, 13, 16}, {true, 15, 12},  {true, 12, 15},
-    {true, 14, 11}, {true, 11, 14}, {true, 7, 8},   {true, 8, 7}};
+constexpr Step kSteps[] = {{false, 1, 2},   {false, 2, 3},   {false, 3, 10}, {false, 10, 16},
+                           {false, 16, 15}, {false, 15, 14}, {false, 14, 7}, {false, 7, 1},
+                           {true, 1, 4},    {true, 4, 1},    {true, 2, 5},   {true, 5, 2},
+                           {true, 3, 6},    {true, 6, 3},    {true, 10, 9},  {true, 9, 10},
+                           {true, 16, 13},  {true, 13, 16},  {true, 15, 12}, {true, 12, 15},
+                           {true, 14, 11},  {true, 11, 14},  {true, 7, 8},   {true, 8, 7}};
 
 TEST(ShieldBoard, ALoneMarkerTakesExactlyTheStepsOfItsMode) {
   for (bool radial : {false, true}) {
@@ -92,20 +92,31 @@ TEST(ShieldBoard, TapsOnAFullerBoard) {
   Board startradial = startboard();
   startradial.radial = true;
   const TapCase cases[] = {
-      {"a new game in ring mode: an inner marker rattles", startboard(), 4,
+      {"a new game in ring mode: an inner marker rattles",
+       startboard(),
+       4,
        {HoleTap::blocked, 1, 4, 0}},
       {"an empty hole does nothing", startboard(), 1, {}},
       {"radial mode takes marker 1 out to hole 1", startradial, 4, {HoleTap::slide, 1, 4, 1}},
       {"ring mode: an inner marker with a free partner still rattles",
-       boardwith({{4, 8}}, false), 8, {HoleTap::blocked, 4, 8, 0}},
-      {"radial mode: the partner is taken", boardwith({{1, 1}, {2, 4}}, true), 1,
+       boardwith({{4, 8}}, false),
+       8,
+       {HoleTap::blocked, 4, 8, 0}},
+      {"radial mode: the partner is taken",
+       boardwith({{1, 1}, {2, 4}}, true),
+       1,
        {HoleTap::blocked, 1, 1, 4}},
-      {"ring mode: the next outer hole is taken", boardwith({{1, 7}, {2, 1}}, false), 7,
+      {"ring mode: the next outer hole is taken",
+       boardwith({{1, 7}, {2, 1}}, false),
+       7,
        {HoleTap::blocked, 1, 7, 1}},
-      {"ring mode: the ring closes from 7 to 1", boardwith({{3, 7}, {2, 2}}, false), 7,
+      {"ring mode: the ring closes from 7 to 1",
+       boardwith({{3, 7}, {2, 2}}, false),
+       7,
        {HoleTap::slide, 3, 7, 1}},
       {"ring mode: a full outer ring is stuck",
-       boardwith({{1, 1}, {2, 2}, {3, 3}, {4, 10}, {5, 16}, {6, 15}, {7, 14}, {8, 7}}, false), 16,
+       boardwith({{1, 1}, {2, 2}, {3, 3}, {4, 10}, {5, 16}, {6, 15}, {7, 14}, {8, 7}}, false),
+       16,
        {HoleTap::blocked, 5, 16, 15}},
   };
   for (const TapCase& c : cases) {
@@ -135,7 +146,8 @@ TEST(ShieldBoard, ThePatternsAskForShapesNotMarkers) {
 
   // Left: horizontals on 6 9 13 in any order, diagonals two on 4 5, diagonals one on 11 12,
   // the vertical on 8.
-  Board left = boardwith({{1, 13}, {2, 6}, {3, 9}, {4, 5}, {6, 4}, {5, 12}, {8, 11}, {7, 8}}, false);
+  Board left =
+      boardwith({{1, 13}, {2, 6}, {3, 9}, {4, 5}, {6, 4}, {5, 12}, {8, 11}, {7, 8}}, false);
   EXPECT_TRUE(solved(left, kLeftPattern));
   EXPECT_FALSE(solved(left, kRightPattern));
   std::swap(left.at[4], left.at[5]);  // a diagonal of the wrong kind
@@ -221,7 +233,8 @@ std::vector<int> solve(const Pattern& p) {
   };
   std::vector<Node> nodes = {{startboard(), -1, 0, 0}};
   std::unordered_map<std::uint64_t, int> best = {{signature(startboard()), 0}};
-  using Entry = std::tuple<int, int, int>;  // estimate, fewer taps behind last, node
+  // The estimate, then the taps so far negated (deeper first on a tie), then the node.
+  using Entry = std::tuple<int, int, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
   open.push({taps_left(startboard()), 0, 0});
   while (!open.empty()) {
@@ -233,7 +246,6 @@ std::vector<int> solve(const Pattern& p) {
       std::vector<int> path;
       for (int i = n; nodes[i].parent >= 0; i = nodes[i].parent) path.push_back(nodes[i].action);
       std::reverse(path.begin(), path.end());
-      std::fprintf(stderr, "nodes %zu path %zu\n", nodes.size(), path.size());
       return path;
     }
     for (int action = 0; action <= kHoles; ++action) {
@@ -249,7 +261,8 @@ std::vector<int> solve(const Pattern& p) {
       if (!fresh && it->second <= cur.cost + 1) continue;
       it->second = cur.cost + 1;
       nodes.push_back({next, n, action, cur.cost + 1});
-      open.push({cur.cost + 1 + taps_left(next), -(cur.cost + 1), static_cast<int>(nodes.size()) - 1});
+      open.push(
+          {cur.cost + 1 + taps_left(next), -(cur.cost + 1), static_cast<int>(nodes.size()) - 1});
     }
   }
   return {};

@@ -179,10 +179,11 @@ class Cell:
         else:
             # Split, the stone lets the chain go: it lies slack with the hook at its end.
             if not s.hook_taken:
+                # Tipped up against the rubble, so its curve faces the close-up.
                 self.objects["hook"] = put(
-                    hook(), at(0.12, -0.36, 0.012), (90, 0, -CORNER_YAW + 70), 0.8
+                    hook(), at(0.02, -0.5, 0.06), (38, 0, -CORNER_YAW + 100), 1.0
                 )
-                start = at(0.1, -0.3, 0.02)
+                start = at(0.06, -0.44, 0.02)
             else:
                 start = at(0.02, -0.22, 0.02)
             chain([start, at(-0.05, -0.36, 0.018), at(-0.12, -0.35, 0.018), at(-0.2, -0.29, 0.018),

@@ -5,10 +5,11 @@
 // door. Two things the player set going elsewhere play out here, once each, on arrival: the
 // pedestal's reveal after both door symbols were lit, and the cannon's shot at the door.
 
+#include "rooms/basement/basement.hpp"
+
 #include "core/flipreel.hpp"
 #include "core/particlepresets.hpp"
 #include "inventory/inventory.hpp"
-#include "rooms/basement/basement.hpp"
 
 namespace tv::rooms {
 
@@ -103,7 +104,8 @@ void showbasementstate(Room& room, Hub& h) {
   if (room[cannonfired] == 1) h.brokendoor->alpha = 1;
   if (room.taken(Item::bow) || room.taken(Item::bowandarrow)) h.bow->visible = false;
   if (room[bmentlanterndoorlit] == 1) h.lantern->alpha = 1;
-  if (room[cannonwheelplaced] == 1) (room[cannonturned] == 1 ? h.turnedcannon : h.wheeledcannon)->alpha = 1;
+  if (room[cannonwheelplaced] == 1)
+    (room[cannonturned] == 1 ? h.turnedcannon : h.wheeledcannon)->alpha = 1;
   if (room[chandelierfallen] == 1) {
     h.fallen->alpha = 1;
     h.chandelier->visible = true;
@@ -141,9 +143,9 @@ void burstdebris(Room& room, Hub& h) {
   for (int i = 0; i < 4; ++i) {
     const Debris& d = kDebris[i];
     h.debris[i]->alpha = 1;
-    room.tween(*h.debris[i], {{{Prop::x, d.x}, {Prop::y, d.y}, {Prop::rotation, d.rotation},
-                               {Prop::alpha, 0}},
-                              800});
+    room.tween(
+        *h.debris[i],
+        {{{Prop::x, d.x}, {Prop::y, d.y}, {Prop::rotation, d.rotation}, {Prop::alpha, 0}}, 800});
   }
 }
 

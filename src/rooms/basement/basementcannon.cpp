@@ -93,8 +93,7 @@ void tapcannon(Room& room, Cannon& c) {
     room.play("sounds/cannonturn.mp3");
   } else if (room[cannonturned] == 1 && room.selected(Item::coalstorch)) {
     lightfuse(room, c);
-  } else if (!wheel && !ball && !room.selected(Item::bmentgear) &&
-             !room.selected(Item::ironball)) {
+  } else if (!wheel && !ball && !room.selected(Item::bmentgear) && !room.selected(Item::ironball)) {
     popupmessage(room.game(), "An old cannon sits half broken on the stone floor.");
   }
 }

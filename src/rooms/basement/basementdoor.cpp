@@ -88,7 +88,8 @@ ParticleType haze() {
   return t;
 }
 
-// Two tilted groups, over everything, put flares at the four corners around the symbols and arcs between them.
+// Two tilted groups, over everything, put flares at the four corners around the symbols and arcs
+// between them.
 void addlightning(Room& room) {
   ParticleSystem& ps = room.particles();
   ps.defineType("arcs", arcs());
@@ -102,7 +103,7 @@ void addlightning(Room& room) {
     Group& group;
     float x, y, angle;
   };
-  const Place places[6] = {{upper, 241, 120, 0}, {upper, 90, 80, 45}, {upper, 388, 79, -45},
+  const Place places[6] = {{upper, 241, 120, 0}, {upper, 90, 80, 45},  {upper, 388, 79, -45},
                            {lower, 241, 260, 0}, {lower, 90, 210, 45}, {lower, 388, 210, -45}};
   for (int i = 0; i < 6; ++i) {
     const Place& p = places[i];
@@ -192,7 +193,8 @@ void tapbow(Room& room, DoorRoom& d) {
   if (!room.taken(Item::arrow)) {
     takeitem(room, Item::bow, [&] { hidebow(room, d); });
   } else {
-    exchangeitem(room, Item::arrow, Item::bowandarrow, {}, [&] { hidebow(room, d); }, Item::bow);
+    exchangeitem(
+        room, Item::arrow, Item::bowandarrow, {}, [&] { hidebow(room, d); }, Item::bow);
   }
 }
 

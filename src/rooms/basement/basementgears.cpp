@@ -62,9 +62,8 @@ void basementgears(Room& room) {
 
   room.image("images/basementgears.jpg", {568, 320, 1136, 640});
   g.tongs = &room.image("images/tongspickup.jpg", {868, 456, 140, 132});
-  room.onTap(*g.tongs, [&room, &g] {
-    takeitem(room, Item::tongs, [&g] { g.tongs->visible = false; });
-  });
+  room.onTap(*g.tongs,
+             [&room, &g] { takeitem(room, Item::tongs, [&g] { g.tongs->visible = false; }); });
   g.shackle = &transparent(room.image("images/shacklegearplaced.jpg", {180, 292, 112, 284}));
   room.area({442, 316, 594, 361}, [&room, &g] { tapgears(room, g); });
   g.clip = &room.reel(Room::frames("basementgearanim", 7), {518, 334, 460, 396});

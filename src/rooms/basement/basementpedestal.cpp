@@ -31,9 +31,13 @@ constexpr Vec2 kButtons[kLines] = {{352, 332}, {410, 432}, {512, 490},
 constexpr Vec2 kLineStart[kLines] = {{502, 188}, {629, 190}, {502, 268},
                                      {630, 268}, {502, 346}, {629, 346}};
 
-Key linekey(int n) { return family(pedestalround1pos, n); }
+Key linekey(int n) {
+  return family(pedestalround1pos, n);
+}
 
-bool locked(const Room& room) { return room[bmentpedestalunlocked] == 0; }
+bool locked(const Room& room) {
+  return room[bmentpedestalunlocked] == 0;
+}
 bool arrowgone(const Room& room) {
   return room.taken(Item::arrow) || room.taken(Item::bowandarrow);
 }
@@ -118,8 +122,8 @@ void basementpedestal(Room& room) {
   }
   for (int n = 1; n <= kLines; ++n) {
     // A line turns about a point a tenth of its height from its top end.
-    Image& line = room.image("images/pedestalline.png",
-                             {kLineStart[n - 1].x, kLineStart[n - 1].y, 16, 88});
+    Image& line =
+        room.image("images/pedestalline.png", {kLineStart[n - 1].x, kLineStart[n - 1].y, 16, 88});
     line.anchorY = 0.1f;
     p.line[n - 1] = &line;
   }

@@ -38,8 +38,6 @@ constexpr std::array<HoleWays, kHoles + 1> kHoleWays = {{{0, 0},
                                                          {14, 12},
                                                          {15, 13}}};
 
-constexpr bool outerhole(int hole) { return kHoleWays[hole].successor != 0; }
-
 enum class Shape { horizontal, diagonal2, diagonal1, vertical };
 constexpr int kShapes = 4;
 
@@ -52,8 +50,8 @@ constexpr std::array<int, kMarkers + 1> kStartHole = {0, 4, 5, 6, 8, 9, 11, 12, 
 
 // One board as it is saved: each marker's hole, each hole's "taken" flag, and the mode.
 struct Board {
-  std::array<int, kMarkers + 1> at{};          // [1]..[8]: the marker's hole
-  std::array<bool, kHoles + 1> taken{};        // [1]..[16]
+  std::array<int, kMarkers + 1> at{};    // [1]..[8]: the marker's hole
+  std::array<bool, kHoles + 1> taken{};  // [1]..[16]
   bool radial = false;
   friend bool operator==(const Board&, const Board&) = default;
 };

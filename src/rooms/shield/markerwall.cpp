@@ -101,7 +101,9 @@ void shakemarker(Room& room, Image& m) {
   constexpr float kTilt[] = {-10, 10, -10, 10, -10, 0};
   room.tween(m, {{{Prop::rotation, kTilt[0]}}, 100});
   for (int i = 1; i < 6; ++i)
-    room.after(100.0 * i, [&room, &m, to = kTilt[i]] { room.tween(m, {{{Prop::rotation, to}}, 100}); });
+    room.after(100.0 * i, [&room, &m, to = kTilt[i]] {
+      room.tween(m, {{{Prop::rotation, to}}, 100});
+    });
 }
 
 // The keys change at the tap; the picture arrives 500 ms later. A tap during a slide acts on the

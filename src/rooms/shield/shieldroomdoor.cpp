@@ -17,7 +17,9 @@ struct Shield {
 };
 
 // Angles 1 to 4 stand for 0, 90, 180 and 270 degrees.
-float rotationof(int angle) { return 90.0f * static_cast<float>(angle - 1); }
+float rotationof(int angle) {
+  return 90.0f * static_cast<float>(angle - 1);
+}
 
 // From the last quarter the shield turns on to a full turn; the next tap starts again from 0,
 // which looks the same, so it never turns back the long way.
@@ -29,8 +31,8 @@ void tapshield(Room& room, Shield& s) {
   if (angle == 1) s.shield->rotation = 0;
   room.play(kTurn);
   room.set(shielddoorpos, angle % 4 + 1);
-  room.tween(*s.shield, {{{Prop::rotation, 90.0f * static_cast<float>(angle)}}, 1000, 0,
-                         Ease::inOutQuad});
+  room.tween(*s.shield,
+             {{{Prop::rotation, 90.0f * static_cast<float>(angle)}}, 1000, 0, Ease::inOutQuad});
 }
 
 }  // namespace

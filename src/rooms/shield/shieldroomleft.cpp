@@ -11,6 +11,8 @@ constexpr shield::Wall kLeftWall = {shield::kLeftKeys, "images/shieldroomleftshi
 
 }  // namespace
 
-void shieldroomleft(Room& room) { shield::markerwall(room, kLeftWall); }
+void shieldroomleft(Room& room) {
+  shield::markerwall(room, kLeftWall);
+}
 
 }  // namespace tv::rooms

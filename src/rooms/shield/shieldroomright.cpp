@@ -11,6 +11,8 @@ constexpr shield::Wall kRightWall = {shield::kRightKeys, "images/shieldroomright
 
 }  // namespace
 
-void shieldroomright(Room& room) { shield::markerwall(room, kRightWall); }
+void shieldroomright(Room& room) {
+  shield::markerwall(room, kRightWall);
+}
 
 }  // namespace tv::rooms

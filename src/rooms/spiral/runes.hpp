@@ -95,6 +95,14 @@ constexpr bool solved(const Spiral& s) {
   return solved(s.rotation);
 }
 
+// The runes that glow on the shut door: those already upright. An open door shows none.
+constexpr std::array<bool, kRunes> glowing(const std::array<int, kRunes>& rotation,
+                                           bool dooropen) {
+  std::array<bool, kRunes> lit{};
+  for (int k = 0; k < kRunes; ++k) lit[k] = !dooropen && rotation[k] == 1;
+  return lit;
+}
+
 // Everything a player can do to the puzzle, as a value.
 enum class Act { gem, leftstone, rightstone, centre, lever };
 struct Move {

@@ -1,0 +1,133 @@
+// Every picture that a finished part of the game asks for is there, in assets/images, with the
+// proportions the game draws it at. A scene joins the list when its pictures are rendered.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/particlepresets.hpp"
+#include "core/room.hpp"
+#include "core/state.hpp"
+#include "engine/assetinfo.hpp"
+#include "engine/display.hpp"
+#include "tools/play/runner.hpp"
+
+namespace tv {
+namespace {
+
+// The finished scenes: every picture they create, shown or hidden, must exist.
+const std::vector<std::string> kFinishedScenes = {"cell", "cellcracks", "cellbones"};
+
+// Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
+// drawn yet).
+const std::set<std::string> kFinishedHud = {
+    "images/uibar.png",     "images/ui_select.png",   "images/mapui.png",
+    "images/hintui.png",    "images/journalui.png",   "images/hammerui.png",
+    "images/hookui.png",    "images/dynamiteui.png",  "images/magglassui.png",
+};
+
+// The shared particle sets, all finished.
+const std::vector<std::string> kPresets = {
+    "fire",      "smoke",        "spark",       "crashsmoke",     "watersmoke",
+    "pipesmoke", "explosionsmoke", "fireballslow", "fireballbright", "explosionsparks",
+    "explosionflash", "flash",    "greenfairydust", "planet",      "cloud1",
+    "cloud2",    "starcloud",    "drops",       "pourfoam",       "splat",
+};
+
+std::string assetsRoot() {
+  return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").string();
+}
+
+struct Drawn {
+  std::string path;
+  float w, h;
+  std::string where;
+};
+
+// Whether the file exists and its pixel size has the drawn proportions, within 2 %.
+void expectPicture(const Drawn& d) {
+  const std::string file = assetsRoot() + "/" + d.path;
+  std::ifstream in(file, std::ios::binary);
+  ASSERT_TRUE(in.good()) << d.where << " asks for " << d.path << ", which is missing";
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const auto size = pictureSize(bytes.str());
+  ASSERT_TRUE(size.has_value()) << d.path << " is not a PNG or JPEG";
+  ASSERT_GT(d.w, 0) << d.where << " draws " << d.path << " with no width";
+  ASSERT_GT(d.h, 0) << d.where << " draws " << d.path << " with no height";
+  const double file_ratio = static_cast<double>(size->first) / size->second;
+  const double drawn_ratio = static_cast<double>(d.w) / d.h;
+  EXPECT_NEAR(file_ratio / drawn_ratio, 1.0, 0.02)
+      << d.where << " draws " << d.path << " " << d.w << " x " << d.h << " but the file is "
+      << size->first << " x " << size->second;
+}
+
+void forEachImage(const Node& n, const std::function<void(const Image&)>& fn) {
+  if (const auto* img = dynamic_cast<const Image*>(&n)) fn(*img);
+  if (const auto* grp = dynamic_cast<const Group*>(&n))
+    for (const auto& c : grp->children()) forEachImage(*c, fn);
+}
+
+// What a scene creates on a fresh save, the same as the game builds it.
+std::vector<Drawn> sceneImages(const std::string& scene) {
+  play::Options options;
+  options.assets = assetsRoot();
+  play::Session s(options);
+  s.launch();
+  GameState& g = s.state();
+  g.scenes.gotoScene(scene);
+  g.scenes.settle();
+  std::vector<Drawn> out;
+  if (g.room)
+    forEachImage(g.room->view(), [&](const Image& img) {
+      out.push_back({img.path(), img.width(), img.height(), "scene " + scene});
+    });
+  return out;
+}
+
+TEST(Pictures, FinishedScenesHaveEveryPictureInProportion) {
+  for (const std::string& scene : kFinishedScenes) {
+    SCOPED_TRACE(scene);
+    for (const Drawn& d : sceneImages(scene)) expectPicture(d);
+  }
+}
+
+TEST(Pictures, FinishedHudPicturesAreThereAndTheBookClipHasAllItsFrames) {
+  play::Options options;
+  options.assets = assetsRoot();
+  play::Session s(options);
+  s.launch();
+  std::set<std::string> seen;
+  forEachImage(*s.state().hudLayer, [&](const Image& img) {
+    if (!kFinishedHud.count(img.path())) return;
+    seen.insert(img.path());
+    expectPicture({img.path(), img.width(), img.height(), "the HUD"});
+  });
+  EXPECT_EQ(seen, kFinishedHud) << "a finished HUD picture is no longer created by the HUD";
+  // The journal book is created by the clue scenes, drawn 160 x 104.
+  for (int k = 1; k <= 15; ++k)
+    expectPicture({"images/journalanim" + std::to_string(k) + ".png", 160, 104, "the journal book"});
+}
+
+TEST(Pictures, EveryParticlePresetHasItsSprite) {
+  std::vector<ParticleType> types;
+  for (const std::string& name : kPresets) {
+    const ParticleType* t = findPreset(name);
+    ASSERT_NE(t, nullptr) << name;
+    types.push_back(*t);
+  }
+  for (const ParticleType& t : {torchFire2(), torchFire3(), redFlash(), orangeFlash()})
+    types.push_back(t);
+  for (const ParticleType& t : types)
+    for (const std::string& path : t.images)
+      expectPicture({path, static_cast<float>(t.width), static_cast<float>(t.height), "a particle"});
+}
+
+}  // namespace
+}  // namespace tv

@@ -38,7 +38,8 @@ constexpr Move lever(int window) {
   return {Act::lever, window};
 }
 
-Spiral with(Spiral s, std::initializer_list<int> openwindows, std::initializer_list<int> locks = {}) {
+Spiral with(Spiral s, std::initializer_list<int> openwindows,
+            std::initializer_list<int> locks = {}) {
   for (int w : openwindows) s.open[w - 1] = true;
   for (int k : locks) s.locked[k - 1] = true;
   return s;
@@ -76,8 +77,7 @@ TEST(SpiralRunes, EachMoveActsOnlyWhereTheLightAllowsIt) {
       {"a gem turns while another window is open", with(n, {2}), gem(1),
        Spiral{{2, 3, 1, 3, 4, 2}, {}, {false, true}, {2, 1, 1}}},
       {"a stone in the dark does nothing", n, left(1), std::nullopt},
-      {"a stone lit by the eye's own window locks", with(n, {1}), left(1),
-       with(n, {1}, {3})},
+      {"a stone lit by the eye's own window locks", with(n, {1}), left(1), with(n, {1}, {3})},
       {"the worked window's light is not enough", with(n, {2}), right(1), std::nullopt},
       {"a second tap frees the rune", with(n, {3}, {2}), right(3), with(n, {3})},
       {"the centre opens the window above", n, centre(2), with(n, {3})},
@@ -138,10 +138,10 @@ TEST(SpiralRunes, TheShutDoorGlowsWithExactlyTheUprightRunes) {
 // again and the gem brings the other rune round.
 TEST(SpiralRunes, TheWalkthroughSolvesItFromANewGame) {
   const Move walk[] = {
-      gem(1),   gem(2),   gem(3),  gem(3),    centre(3),          // runes 3, 5, 2 upright
-      left(1),  lever(1), gem(1),  gem(1),    centre(1),          // rune 3 locked, 4 upright
-      left(2),  lever(2), gem(2),  gem(2),    centre(2),          // rune 5 locked, 6 upright
-      right(3), lever(3), gem(3),                                 // rune 2 locked, 1 upright
+      gem(1),   gem(2),   gem(3), gem(3), centre(3),  // runes 3, 5, 2 upright
+      left(1),  lever(1), gem(1), gem(1), centre(1),  // rune 3 locked, 4 upright
+      left(2),  lever(2), gem(2), gem(2), centre(2),  // rune 5 locked, 6 upright
+      right(3), lever(3), gem(3),                     // rune 2 locked, 1 upright
   };
   Spiral s = kNewGame;
   for (const Move& m : walk) {

@@ -202,7 +202,7 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
             slab = moved(stone(size, seed_of_slab, fine, 0.7, 9), at, tilt)
             for c, k in near:
                 slab = (
-                    crack(slab, c, 0.4 + 0.08 * k, 5 + k, 0.6 + 0.25 * k)
+                    crack(slab, c, 0.4 + 0.08 * k, 5 + k, 1.0 + 0.2 * k)
                     if inside(c)
                     else crack(slab, c)
                 )

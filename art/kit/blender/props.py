@@ -563,39 +563,37 @@ def hammer():
     )
 
 
-def dynamite(fuse_tip=None, sticks=3, burnt=0.0):
-    """A bundle of red paper-wrapped sticks tied with twine, lying along +x, with a fuse that leaves
-    the middle stick's end (at +x) and runs to `fuse_tip` (in the bundle's own frame)."""
+def dynamite(fuse_tip=None):
+    """A bundle of six red paper-wrapped sticks (three, two, one) tied with twine, lying along +x,
+    with a fuse that leaves the top stick's end (at +x) and runs to `fuse_tip` (bundle frame)."""
     r = Rng(12)
-    length, radius = 0.2, 0.017
-    rows = [(0, -radius * 1.02, radius), (0, radius * 1.02, radius), (0, 0, radius * 2.7)][:sticks]
+    length, radius = 0.24, 0.02
+    rows = [(0, (k - 1) * 2.05 * radius, radius) for k in range(3)]
+    rows += [(0, (k - 0.5) * 2.05 * radius, radius * 2.75) for k in range(2)]
+    rows += [(0, 0, radius * 4.5)]
     paper_parts, ends = [], []
-    for i, (x, y, z) in enumerate(rows):
+    for x, y, z in rows:
         path = np.linspace((-length / 2, y, z), (length / 2, y, z), 6)
         red = vec(0.55, 0.07, 0.04) * r.uniform(0.85, 1.1)
         paper_parts.append(tube(path, radius, 16, tint=red))
         for end in (-1, 1):
-            ends.append(
-                moved(
-                    tube([(0, 0, 0), (0.002, 0, 0)], radius * 0.93, 16, tint=(0.75, 0.62, 0.42)),
-                    (end * length / 2, y, z),
-                    (0, 0, 0),
-                )
-            )
+            cap = tube([(0, 0, 0), (0.002, 0, 0)], radius * 0.93, 16, tint=(0.75, 0.62, 0.42))
+            ends.append(moved(cap, (end * length / 2, y, z)))
     twine = [
-        moved(ring(radius * 2.05, 0.0022, flat=1, n=28), (x, 0, radius * 1.4), (0, 90, 0))[:2]
+        moved(ring(radius * 3.3, 0.0026, flat=1, n=36), (x, 0, radius * 2.4), (0, 90, 0))[:2]
         + ((0.5, 0.38, 0.2),)
-        for x in (-0.055, 0.055)
+        for x in (-0.07, 0.07)
     ]
-    start = vec(length / 2 + 0.002, 0, radius * 2.7)
-    tip = vec(*(fuse_tip if fuse_tip is not None else (length / 2 + 0.12, 0.04, 0.05)))
+    start = vec(length / 2 + 0.002, 0, radius * 4.5)
+    tip = vec(*(fuse_tip if fuse_tip is not None else (length / 2 + 0.12, 0.04, 0.06)))
     middle = (start + tip) / 2 + (0.02, -0.02, 0.03)
     fuse = tube(
         spline([start, start + (0.02, 0, 0.004), middle, tip], 24),
-        0.0028,
+        0.0032,
         6,
         tint=(0.12, 0.1, 0.08),
     )
+
     objects = [
         build("sticks", mat.paper(), paper_parts + ends),
         build("twine", mat.plain(0.9), twine),

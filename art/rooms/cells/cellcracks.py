@@ -10,7 +10,7 @@ SCENE = "cellcracks"
 def cracks_set(job, state=State()):
     """The set and the close-up's camera, with its own lamp over the tile."""
     view = cracks_camera().use()
-    set_ = Cell(job, state)
+    set_ = Cell(job, state, close_up=True)
     light(set_.tile + (-0.6, -0.9, 1.4), TORCH, 40, 0.3, set_.tile, 60)
     return set_, view
 

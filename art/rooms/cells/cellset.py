@@ -18,10 +18,19 @@ ROCK_AT = (878, 495)  # the chained stone
 FUSE_TIP = (709, 227)  # the fuse's tip in the floor close-up, where its flame burns
 
 
+def close_tile():
+    """Where the cracked tile lies for the floor close-up. The close-up cheats, as close-ups do:
+    seen from the cell the tile lies nearly two metres from the light spot, too far for one
+    picture to show the hammer and the dynamite large enough to touch, so for the close-up the
+    tile is moved toward the spot, along the line between them, to 0.8 m from it."""
+    spot, tile = VIEW.hit(*SPOT_AT), VIEW.hit(*TILE_AT)
+    return spot + unit(tile - spot) * 0.8
+
+
 def cracks_camera():
     """The floor close-up: looking steeply down on the cracked tile and the light spot."""
-    view = Camera((0, 0, 0), VIEW.yaw, -58, 520)
-    return view.frame(VIEW.hit(*TILE_AT), (362, 332), VIEW.hit(*SPOT_AT), (770, 236), 1.6)
+    view = Camera((0, 0, 0), VIEW.yaw, -60, 700)
+    return view.frame(close_tile(), (362, 332), VIEW.hit(*SPOT_AT), (770, 236), 1.2)
 
 
 def bones_camera():
@@ -46,10 +55,11 @@ class State:
 class Cell:
     """The built set, with the places the close-ups aim at."""
 
-    def __init__(self, job, state=State()):
+    def __init__(self, job, state=State(), close_up=False):
+        """`close_up`: built for the floor close-up, with the tile moved (see close_tile)."""
         self.job, self.state = job, state
         self.rock = VIEW.hit(*ROCK_AT)
-        self.tile = VIEW.hit(*TILE_AT)
+        self.tile = close_tile() if close_up else VIEW.hit(*TILE_AT)
         self.spot = VIEW.hit(*SPOT_AT)
         self.objects = {}
         areas = job.areas("cell")

@@ -96,8 +96,7 @@ constexpr bool solved(const Spiral& s) {
 }
 
 // The runes that glow on the shut door: those already upright. An open door shows none.
-constexpr std::array<bool, kRunes> glowing(const std::array<int, kRunes>& rotation,
-                                           bool dooropen) {
+constexpr std::array<bool, kRunes> glowing(const std::array<int, kRunes>& rotation, bool dooropen) {
   std::array<bool, kRunes> lit{};
   for (int k = 0; k < kRunes; ++k) lit[k] = !dooropen && rotation[k] == 1;
   return lit;

@@ -128,8 +128,8 @@ void spiraldoor(Room& room) {
   for (int k = 1; k <= runes::kRunes; ++k) {
     const std::string type = std::string("symbol") + runeletter(k);
     ps.defineType(type, runeglow(kWindowRunes[k - 1]));
-    room.view().insert(ps.createEmitter(glowname(k), kCarvings[k - 1].x, kCarvings[k - 1].y, 0,
-                                        true));
+    room.view().insert(
+        ps.createEmitter(glowname(k), kCarvings[k - 1].x, kCarvings[k - 1].y, 0, true));
     ps.attach(glowname(k), type, 4, 99999, 0);
   }
   room.sound(kShine);

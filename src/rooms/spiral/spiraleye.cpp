@@ -40,8 +40,7 @@ int stonerune(const Eye& e, int side) {
 }
 
 std::string stonepicture(int rune, bool locked) {
-  return std::string("images/spiraleyerune") + runeletter(rune) + (locked ? "active" : "") +
-         ".jpg";
+  return std::string("images/spiraleyerune") + runeletter(rune) + (locked ? "active" : "") + ".jpg";
 }
 
 // The eye's own window decides the whole visit: dark, with the gem and its glow, or lit, with the

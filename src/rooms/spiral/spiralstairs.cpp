@@ -50,13 +50,13 @@ void spirallanding(Room& room, const LandingLook& look) {
   room.image("images/spiralstairs.jpg", {568, 320, 1136, 640});
   if (look.closedwindow) l.closedwindow = &room.image(look.closedwindow, {304, 230, 192, 324});
   l.openwindow = &transparent(room.image("images/spiralwindowopen.jpg", {556, 246, 892, 492}));
-  const std::string left = std::string("images/rune") +
-                           runeletter(runes::windowrunes(look.window).left) + "pos";
+  const std::string left =
+      std::string("images/rune") + runeletter(runes::windowrunes(look.window).left) + "pos";
   for (int k = 1; k <= 4; ++k)
     l.leftrune[k - 1] =
         &transparent(room.image(left + std::to_string(k) + "afar.jpg", {210, 182, 80, 80}));
-  l.rightrune = &transparent(
-      room.image(look.rightrune, {398, 258, look.rightwidth, look.rightheight}));
+  l.rightrune =
+      &transparent(room.image(look.rightrune, {398, 258, look.rightwidth, look.rightheight}));
 
   room.area({359, 221, 311, 329}, [&room, &look] { room.go(look.windowscene); });
   room.area({661, 389, 292, 292}, [&room, &look] { room.go(look.upstairs); });

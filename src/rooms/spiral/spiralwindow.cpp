@@ -56,8 +56,8 @@ void spiralwindow(Room& room, int number) {
   room.image("images/spiralwindow.jpg", {568, 320, 1136, 640});
   std::vector<std::string> frames = Room::frames("spiralwindowanim", 4);
   for (int f = 5; f <= 7; ++f)
-    frames.push_back("images/spiralwindow" + std::to_string(number) + "anim" +
-                     std::to_string(f) + ".jpg");
+    frames.push_back("images/spiralwindow" + std::to_string(number) + "anim" + std::to_string(f) +
+                     ".jpg");
   w.shutters = &room.reel(frames, {560, 296, 544, 484});
   w.lever = &room.reel(Room::frames("spirallevelanim", 6), {920, 326, 132, 204});
   room.onTap(*w.lever, [&room, &w] { spirallever(room, w); });

@@ -142,7 +142,7 @@ def make_one(name):
     x = finish(s, s.recipe(name))
     path = os.path.join(OUT, name + ".mp3")
     for attempt in range(4):
-        mp3.encode(x, path, QUALITY[s.kind], seed=len(name))
+        mp3.encode(x, path, QUALITY[s.kind], seed=len(name), circular=bool(s.loop) or s.kind == "music")
         y = mp3.decode(path)
         _, tp = measure.peak_db(y)
         if tp <= CEILING_DB or attempt == 3:

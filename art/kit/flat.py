@@ -17,7 +17,7 @@ FONTS = {
     "book": "/usr/share/fonts/truetype/vollkorn/Vollkorn-Bold.ttf",
     "book-black": "/usr/share/fonts/truetype/vollkorn/Vollkorn-Black.ttf",
     "book-italic": "/usr/share/fonts/truetype/vollkorn/Vollkorn-SemiBoldItalic.ttf",
-    "caps": "/usr/share/fonts/truetype/cardo/Cardo-Bold.ttf",
+    "caps": "/usr/share/fonts/truetype/cardo/Cardob101.ttf",
     "plain": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 }
 PARCHMENT = (236, 214, 166)

@@ -110,7 +110,7 @@ def metalplaced(name):
     short scrape and a solid clank."""
     r = rng(name)
     scrape = bandpass(white(r, 0.15), 2000, 7000) * curve(0.15, [(0, 0), (0.03, 1), (0.15, 0)])
-    x = mix(1.0, (scrape, 0, 0.4), (iron(r, 0.8, size=1.4, ring=0.45), 0.12), (iron_bar(r, 0.4, 1100, ring=0.2), 0.13, 0.5))
+    x = mix(1.0, (lowpass(scrape, 6000), 0, 0.12), (iron(r, 0.8, size=1.4, ring=0.45), 0.12), (iron_bar(r, 0.4, 1100, ring=0.2), 0.13, 0.5))
     return room(x, "hall")
 
 

@@ -26,7 +26,7 @@ def stonecrack(name):
 
 @sound("stonecrack2")
 def stonecrack2(name):
-    """The crack widens: a deeper crunch in two parts, and a few stones falling away."""
+    """The crack widens: a deeper crunch in two stages, and a few stones falling away."""
     r = rng(name)
     x = mix(1.2, (stone(r, 0.6, weight=1.3, grit_time=0.25), 0),
             (stone(r, 0.5, weight=1.0, grit_time=0.2), 0.11, 0.7),
@@ -68,7 +68,7 @@ def explode(name):
     blast = lowpass(brown(r, tail), 900) * decay(tail, 2.2, 0.001)
     crack = highpass(white(r, 0.12), 600) * decay(0.12, 0.08, 0.0002)
     x = mix(length,
-            (fuse(r, bang_at), 0, 0.35),
+            (fuse(r, bang_at), 0, 0.12),
             (boom, bang_at, 1.2), (blast, bang_at, 1.0), (crack, bang_at, 0.9),
             (rubble(r, tail, count=45, start=0.15, spread=2.0, size=1.2), bang_at, 1.4))
     return limit(room(x, "vault", wet=0.35), 0.9)
@@ -191,7 +191,7 @@ def splinters(r, seconds, count=25, start=0.0, spread=0.5):
 
 @sound("cratesmash")
 def cratesmash(name):
-    """A crate or a cask bursts: boards crack and splinter, and the pieces clatter down."""
+    """A crate or a cask bursts: boards crack and splinter, and the splinters clatter down."""
     r = rng(name)
     crack = highpass(white(r, 0.05), 800) * decay(0.05, 0.04, 0.0005)
     x = mix(1.4, (crack, 0, 0.8), (wood(r, 0.4, body=120, t60=0.12), 0, 1.2),

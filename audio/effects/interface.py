@@ -105,7 +105,7 @@ def page_turn(r, seconds=0.45):
     t = times(seconds)
     env = curve(seconds, [(0, 0.5), (0.05, 1.0), (0.2, 0.6), (0.33, 0.9), (seconds, 0.0)])
     flutter = 0.6 + 0.4 * np.abs(np.sin(2 * np.pi * 23 * t + 3 * np.sin(2 * np.pi * 3 * t)))
-    x = bandpass(pink(r, seconds), 700, 7000) * env * flutter
+    x = lowpass(bandpass(pink(r, seconds), 500, 4500), 5000) * env * flutter
     land = bandpass(white(r, 0.05), 200, 1500) * decay(0.05, 0.04)
     return place(x, land, 0.34, 1.4)
 
@@ -114,7 +114,7 @@ def page_turn(r, seconds=0.45):
 def book(name):
     r = rng(name)
     # The page turns, and a soft high note says something was written down.
-    return room(mix(0.9, (page_turn(r), 0), (bar(r, D6, 0.5, t60=0.45, brightness=0.5), 0.36, 0.35)),
+    return room(mix(0.9, (0.6 * page_turn(r), 0), (bar(r, D6, 0.5, t60=0.45, brightness=0.5), 0.36, 0.5)),
                 "soft")
 
 

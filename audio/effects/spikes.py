@@ -13,7 +13,7 @@ from cells import splinters
 
 @sound("catapulthit", level=2)
 def catapulthit(name):
-    """The catapult's stone smashes the boulder: a huge crack, then the pieces fly and fall as the
+    """The catapult's stone smashes the boulder: a huge crack, then the fragments fly and fall as the
     smoke and fragments show (200 and 400 ms)."""
     r = rng(name)
     crack = highpass(white(r, 0.06), 500) * decay(0.06, 0.05, 0.0005)
@@ -226,7 +226,7 @@ def chest(name):
 
 @sound("ropecut", level=-1)
 def ropecut(name):
-    """A shard saws through a taut rope: fibres part, and the rope whips free."""
+    """A shard saws through a taut rope: fibres give, and the rope whips free."""
     r = rng(name)
     fibres = grit(r, 0.3, 2000, lo=1000, hi=7000, grain=0.002) * curve(0.3, [(0, 0), (0.05, 1), (0.3, 0.6)])
     x = mix(0.8, (fibres, 0), (whoosh(r, 0.35, 500, 3500, peak_at=0.3), 0.28, 0.6), (wood_creak(r, 0.1, 200, 100), 0.28, 0.4))

@@ -75,8 +75,8 @@ def picklock(name):
     """The quill worked into a small lock: fine scratching and three tiny clicks."""
     r = rng(name)
     scratch = bandpass(white(r, 0.4), 3000, 9000) * curve(0.4, [(0, 0), (0.05, 0.5), (0.35, 0.5), (0.4, 0)])
-    x = mix(0.5, (scratch, 0, 0.3), (iron_bar(r, 0.06, 3100, 0.02), 0.1, 0.5),
-            (iron_bar(r, 0.06, 2900, 0.02), 0.22, 0.5), (iron_bar(r, 0.08, 2700, 0.03), 0.34, 0.7))
+    x = mix(0.5, (lowpass(scratch, 6000), 0, 0.06), (iron_bar(r, 0.12, 3100, 0.05), 0.1, 0.6),
+            (iron_bar(r, 0.12, 2900, 0.05), 0.22, 0.6), (iron_bar(r, 0.15, 2700, 0.07), 0.34, 0.9))
     return room(x, "close")
 
 

@@ -103,7 +103,7 @@ def adsr(seconds, attack, decay_s, sustain, release):
 
 
 def curve(seconds, points):
-    """A piecewise-linear curve through (time, value) points, held at both ends."""
+    """A curve of straight lines through (time, value) points, held at both ends."""
     pts = np.array(points, dtype=float)
     return np.interp(times(seconds), pts[:, 0], pts[:, 1])
 
@@ -148,11 +148,11 @@ def coloured(r, seconds, slope_db_per_octave):
     n = n_of(seconds)
     if n == 0:
         return np.zeros(0)
-    spec = np.fft.rfft(r.standard_normal(n))
+    bins = np.fft.rfft(r.standard_normal(n))
     f = np.fft.rfftfreq(n, 1 / RATE)
     f[0] = f[1] if n > 1 else 1
-    spec *= (f / 1000.0) ** (slope_db_per_octave / 6.02)
-    x = np.fft.irfft(spec, n)
+    bins *= (f / 1000.0) ** (slope_db_per_octave / 6.02)
+    x = np.fft.irfft(bins, n)
     return x / (np.std(x) + 1e-12)
 
 

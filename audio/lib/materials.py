@@ -22,7 +22,7 @@ D_MINOR = [146.83, 164.81, 174.61, 196.0, 220.0, 233.08, 261.63, 277.18]
 
 
 def iron(r, seconds, size=1.0, ring=0.6, strike=0.0008, count=10):
-    """A struck piece of forged iron; `size` > 1 is bigger and lower."""
+    """A struck lump of forged iron; `size` > 1 is bigger and lower."""
     freqs = plate_modes(r, 420.0 / size, count, spread=1.3)
     t60s = [ring * (1.2 - 0.08 * k) for k in range(count)]
     amps = [r.uniform(0.4, 1.0) / (1 + 0.15 * k) for k in range(count)]
@@ -81,7 +81,9 @@ def drag(r, seconds, centre=350.0, env=None, roughness=14.0):
     from dsp import grind
 
     x = grind(r, seconds, centre=centre, width=2.2, roughness=roughness)
-    x += 0.4 * grit(r, seconds, 900, lo=800, hi=6000)
+    x += 0.4 * grit(r, seconds, 900, lo=600, hi=3500)
+    # Stone soaks up the highs: nothing much above 4 kHz.
+    x = lowpass(x, 4000, order=4)
     return x * (env if env is not None else 1.0)
 
 

@@ -4,6 +4,13 @@ the length the way the game's mixer reads it.
 LAME writes a LAME/Info header with its encoder delay and padding; libmpg123 removes exactly
 those, so a decoded file has the very samples that were encoded, with nothing before or after.
 That is what makes loops seamless when SDL2_mixer plays them, as a whole sound or as music.
+
+A loop needs one thing more. An encoder sees silence before the first sample and after the
+last, so the frames at the two ends are coded as if the sound started and stopped there, and the
+seam smears. `encode(..., circular=True)` therefore codes the loop with its own end before it and
+its own start after it, then widens the delay and padding in the LAME header to cover those
+extra samples: the decoder drops them, and what is left is exactly the loop, coded as if it had
+been playing for ever.
 """
 
 import os
@@ -25,19 +32,54 @@ def write_wav(path, x, seed=0):
     wavfile.write(path, RATE, pcm)
 
 
-def encode(x, out_path, quality, seed=0):
+WRAP = 2048  # samples of a loop's own material coded on each side of it
+
+
+def encode(x, out_path, quality, seed=0, circular=False):
     """Encodes mono or stereo samples to `out_path` (VBR of the given -V quality)."""
+    if circular:
+        x = np.concatenate([x[-WRAP:], x, x[:WRAP]])
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "in.wav")
         write_wav(wav, x, seed)
         mode = "m" if x.ndim == 1 else "j"
-        part = out_path + ".part"
+        unfinished = out_path + ".new"
         subprocess.run(
             ["lame", "--quiet", "--noreplaygain", "-V", str(quality), "-m", mode,
-             "--resample", "44.1", wav, part],
+             "--resample", "44.1", wav, unfinished],
             check=True,
         )
-        os.replace(part, out_path)
+        if circular:
+            widen_gap_info(unfinished, WRAP, WRAP)
+        os.replace(unfinished, out_path)
+
+
+def crc16(data):
+    """The CRC of the LAME header (CRC-16, polynomial 0x8005 reflected, starting from 0)."""
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def widen_gap_info(path, more_delay, more_padding):
+    """Adds to the encoder delay and padding that the LAME header of the file's first frame
+    declares, and renews the header's CRC."""
+    b = bytearray(open(path, "rb").read())
+    assert b[0] == 0xFF and (b[1] & 0xE0) == 0xE0, "the file must start with its first frame"
+    xing = max(b.find(b"Xing", 0, 64), b.find(b"Info", 0, 64))
+    lame = xing + 120
+    assert b[lame : lame + 4] == b"LAME", "no LAME header"
+    v = b[lame + 21] << 16 | b[lame + 22] << 8 | b[lame + 23]
+    delay, padding = (v >> 12) + more_delay, (v & 0xFFF) + more_padding
+    assert delay < 4096 and padding < 4096, "delay or padding too large for the header"
+    v = delay << 12 | padding
+    b[lame + 21 : lame + 24] = bytes([v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF])
+    b[lame + 34 : lame + 36] = struct.pack(">H", crc16(bytes(b[: lame + 34])))
+    with open(path, "wb") as f:
+        f.write(b)
 
 
 def decode(path):

@@ -1,13 +1,13 @@
 """Music written as notes, and played by FluidSynth on a General MIDI sound font.
 
-A part is a line of notes, `name:beats`, with rests `r:beats`, chords `D3+A3+F4:beats`, and bars
+A staff is a line of notes, `name:beats`, with rests `r:beats`, chords `D3+A3+F4:beats`, and bars
 `|` that are only there for the reader:
 
     melody = "D4:1.5 A4:.5 A4 G4:.5 F4:.5 | E4 F4:.5 G4:.5 A4:2"
 
-A note without `:beats` lasts one beat. Velocity can follow as `@90`. `Piece` collects parts on
+A note without `:beats` lasts one beat. Velocity can follow as `@90`. `Score` collects staves on
 instruments, writes a standard MIDI file and renders it; `loop` folds the ring-out past the end
-back over the start, so the piece repeats without a seam.
+back over the start, so the music repeats without a seam.
 """
 
 import os
@@ -100,17 +100,17 @@ def voice(symbol, low, high, previous=None):
     return min(options, key=lambda v: sum(abs(a - b) for a, b in zip(sorted(v), sorted(previous))))
 
 
-class Piece:
-    """Parts on instruments over one tempo; beats are quarter notes."""
+class Score:
+    """Staves on instruments over one tempo; beats are quarter notes."""
 
     def __init__(self, tempo, beats_per_bar=4):
         self.tempo = tempo
         self.bar = beats_per_bar
-        self.parts = []  # (instrument, events, volume, pan, reverb)
+        self.staves = []  # (instrument, events, volume, pan, reverb)
 
-    def part(self, instrument, volume=100, pan=64, reverb=60, chorus=0):
+    def staff(self, instrument, volume=100, pan=64, reverb=60, chorus=0):
         events = []
-        self.parts.append(dict(program=PROGRAMS[instrument], events=events, volume=volume,
+        self.staves.append(dict(program=PROGRAMS[instrument], events=events, volume=volume,
                                pan=pan, reverb=reverb, chorus=chorus, name=instrument))
         return events
 
@@ -151,9 +151,9 @@ class Piece:
         # The tempo track runs on to `end_beats`, so the renderer lets the last notes ring out.
         tracks.append(track([(0, 0, b"\xff\x51\x03" + us.to_bytes(3, "big")),
                              (int(end_beats * tpq), 0, b"\xff\x01\x03end")]))
-        for ch_index, p in enumerate(self.parts):
+        for ch_index, p in enumerate(self.staves):
             ch = ch_index if ch_index < 9 else ch_index + 1  # channel 10 is the drum kit
-            assert ch < 16, "too many parts"
+            assert ch < 16, "too many staves"
             ev = [(0, 0, bytes([0xC0 | ch, p["program"]])),
                   (0, 0, bytes([0xB0 | ch, 7, p["volume"]])),
                   (0, 0, bytes([0xB0 | ch, 10, p["pan"]])),
@@ -171,10 +171,10 @@ class Piece:
             f.write(head + b"".join(tracks))
 
     def render(self, soundfont, tail=6.0, gain=0.35):
-        """Plays the piece through FluidSynth: stereo samples, the ring-out included."""
+        """Plays the score through FluidSynth: stereo samples, the ring-out included."""
         with tempfile.TemporaryDirectory() as tmp:
-            mid, wav = os.path.join(tmp, "piece.mid"), os.path.join(tmp, "piece.wav")
-            last = max((e[0] + e[1] for p in self.parts for e in p["events"]), default=0)
+            mid, wav = os.path.join(tmp, "score.mid"), os.path.join(tmp, "score.wav")
+            last = max((e[0] + e[1] for p in self.staves for e in p["events"]), default=0)
             self.midi_file(mid, last + tail * self.tempo / 60.0)
             subprocess.run(
                 ["fluidsynth", "-q", "-n", "-i", "-r", str(RATE), "-g", str(gain),
@@ -190,7 +190,7 @@ class Piece:
         return x
 
     def loop(self, soundfont, beats, **kw):
-        """The piece as a seamless loop of `beats`: what rings on past the end is laid over the
+        """The score as a seamless loop of `beats`: what rings on past the end is laid over the
         start, where the next time round it would sound."""
         x = self.render(soundfont, **kw)
         n = int(round(self.seconds(beats) * RATE))
@@ -240,10 +240,10 @@ def bass(events, progression, start_beat, octave=2, velocity=70, rhythm=None):
     for t, beats, symbol in spans(progression, start_beat):
         pc, _ = chord_tones(symbol)
         note = 12 * (octave + 1) + pc
-        parts = rhythm or [beats]
+        lengths = rhythm or [beats]
         u = 0.0
         while u < beats - 1e-9:
-            for d in parts:
+            for d in lengths:
                 if u >= beats - 1e-9:
                     break
                 d = min(d, beats - u)

@@ -1,8 +1,8 @@
 """The castle's theme, shared by the title, the story and the rooms.
 
 D minor, four beats a bar. Its head (D, a leap up to A, stepping down through G and F) is the
-castle's motif; every piece quotes it. Part A stays in D minor and closes on the leading note
-C# to D; part B turns to F major and climbs back to D.
+castle's motif; every tune quotes it. Section A stays in D minor and closes on the leading note
+C# to D; section B turns to F major and climbs back to D.
 """
 
 # Eight bars each.

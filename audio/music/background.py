@@ -6,13 +6,13 @@ nothing that asks to be listened to. 56 beats a minute, 44 bars (189 s), looping
     bars  8-11  the flute: the motif and its answer
     bars 12-23  strings and harp wander through F, C and back
     bars 24-27  the celesta: the motif again, higher and softer
-    bars 28-31  the clarinet: the start of part B
+    bars 28-31  the clarinet: the start of section B
     bars 32-43  strings and harp settle back into D minor
 """
 
 import _theme as theme
 from registry import sound
-from score import Piece, arpeggio, bass, pad, soundfont
+from score import Score, arpeggio, bass, pad, soundfont
 
 TEMPO, BAR = 56, 4
 BARS = 44
@@ -28,13 +28,13 @@ PROGRESSION = (
 
 
 def score():
-    p = Piece(TEMPO, BAR)
-    flute = p.part("flute", volume=70, pan=54, reverb=100)
-    clarinet = p.part("clarinet", volume=72, pan=72, reverb=100)
-    celesta = p.part("celesta", volume=62, pan=80, reverb=110)
-    strings = p.part("slow strings", volume=80, pan=64, reverb=110)
-    harp = p.part("harp", volume=76, pan=40, reverb=100)
-    basses = p.part("contrabass", volume=70, pan=64, reverb=90)
+    p = Score(TEMPO, BAR)
+    flute = p.staff("flute", volume=70, pan=54, reverb=100)
+    clarinet = p.staff("clarinet", volume=72, pan=72, reverb=100)
+    celesta = p.staff("celesta", volume=62, pan=80, reverb=110)
+    strings = p.staff("slow strings", volume=80, pan=64, reverb=110)
+    harp = p.staff("harp", volume=76, pan=40, reverb=100)
+    basses = p.staff("contrabass", volume=70, pan=64, reverb=90)
 
     assert sum(b for _, b in PROGRESSION) == BARS * BAR
     pad(strings, PROGRESSION, 0, 50, 67, velocity=42)

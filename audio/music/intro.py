@@ -2,30 +2,30 @@
 a tale. 63 beats a minute, 26 bars (99 s), looping.
 
     bars  0-3   choir and basses in D minor; the celesta remembers the motif
-    bars  4-11  part A on the clarinet over strings and a slow harp
-    bars 12-19  part B low on the cello, the violins answering above
+    bars  4-11  section A on the clarinet over strings and a slow harp
+    bars 12-19  section B low on the cello, the violins answering above
     bars 20-25  the motif on the English horn, then the choir alone closes on D
 """
 
 import _theme as theme
 from registry import sound
-from score import Piece, arpeggio, bass, pad, soundfont
+from score import Score, arpeggio, bass, pad, soundfont
 
 TEMPO, BAR = 63, 4
 BARS = 26
 
 
 def score():
-    p = Piece(TEMPO, BAR)
-    clarinet = p.part("clarinet", volume=90, pan=56, reverb=80)
-    english_horn = p.part("english horn", volume=86, pan=70, reverb=80)
-    cello = p.part("cello", volume=92, pan=48, reverb=80)
-    violins = p.part("violin", volume=66, pan=84, reverb=90)
-    celesta = p.part("celesta", volume=70, pan=76, reverb=100)
-    choir = p.part("voice oohs", volume=70, pan=64, reverb=100)
-    strings = p.part("slow strings", volume=78, pan=60, reverb=95)
-    harp = p.part("harp", volume=82, pan=36, reverb=80)
-    basses = p.part("contrabass", volume=76, pan=64, reverb=70)
+    p = Score(TEMPO, BAR)
+    clarinet = p.staff("clarinet", volume=90, pan=56, reverb=80)
+    english_horn = p.staff("english horn", volume=86, pan=70, reverb=80)
+    cello = p.staff("cello", volume=92, pan=48, reverb=80)
+    violins = p.staff("violin", volume=66, pan=84, reverb=90)
+    celesta = p.staff("celesta", volume=70, pan=76, reverb=100)
+    choir = p.staff("voice oohs", volume=70, pan=64, reverb=100)
+    strings = p.staff("slow strings", volume=78, pan=60, reverb=95)
+    harp = p.staff("harp", volume=82, pan=36, reverb=80)
+    basses = p.staff("contrabass", volume=76, pan=64, reverb=70)
 
     opening = [("Dm", 4), ("Bb", 4), ("Gm", 4), ("A", 4)]
     closing = [("Dm", 4), ("Bb", 4), ("Gm", 4), ("A", 4), ("Dm", 8)]

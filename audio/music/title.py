@@ -2,30 +2,30 @@
 26 bars (87 s), looping from its last bar back into the harp's opening.
 
     bars  0-1   harp and strings set up D minor
-    bars  2-9   part A on the flute
-    bars 10-17  part B on the horn, a violin line above it, timpani
-    bars 18-25  part A again, oboe and flute in octaves, everyone in
+    bars  2-9   section A on the flute
+    bars 10-17  section B on the horn, a violin line above it, timpani
+    bars 18-25  section A again, oboe and flute in octaves, everyone in
 """
 
 import _theme as theme
 from registry import sound
-from score import Piece, arpeggio, bass, pad, soundfont
+from score import Score, arpeggio, bass, pad, soundfont
 
 TEMPO, BAR = 72, 4
 BARS = 26
 
 
 def score():
-    p = Piece(TEMPO, BAR)
-    flute = p.part("flute", volume=92, pan=58, reverb=70)
-    oboe = p.part("oboe", volume=84, pan=70, reverb=70)
-    horn = p.part("horn", volume=96, pan=50, reverb=80)
-    violin = p.part("violin", volume=70, pan=80, reverb=80)
-    strings = p.part("slow strings", volume=82, pan=64, reverb=90)
-    harp = p.part("harp", volume=88, pan=40, reverb=70)
-    cello = p.part("cello", volume=84, pan=76, reverb=70)
-    basses = p.part("contrabass", volume=74, pan=64, reverb=60)
-    timpani = p.part("timpani", volume=70, pan=64, reverb=80)
+    p = Score(TEMPO, BAR)
+    flute = p.staff("flute", volume=92, pan=58, reverb=70)
+    oboe = p.staff("oboe", volume=84, pan=70, reverb=70)
+    horn = p.staff("horn", volume=96, pan=50, reverb=80)
+    violin = p.staff("violin", volume=70, pan=80, reverb=80)
+    strings = p.staff("slow strings", volume=82, pan=64, reverb=90)
+    harp = p.staff("harp", volume=88, pan=40, reverb=70)
+    cello = p.staff("cello", volume=84, pan=76, reverb=70)
+    basses = p.staff("contrabass", volume=74, pan=64, reverb=60)
+    timpani = p.staff("timpani", volume=70, pan=64, reverb=80)
 
     intro = [("Dm", 4), ("Dm", 4)]
     middle = theme.B_CHORDS

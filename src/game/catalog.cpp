@@ -1,14 +1,20 @@
 #include "game/catalog.hpp"
 
+#include "aids/aids.hpp"
 #include "core/room.hpp"
 #include "inventory/inventory.hpp"
 #include "menus/menus.hpp"
 #include "rooms/basement/basement.hpp"
 #include "rooms/cells/cells.hpp"
 #include "rooms/coffin/coffin.hpp"
+#include "rooms/dragon/dragon.hpp"
+#include "rooms/forge/forge.hpp"
+#include "rooms/graveyard/graveyard.hpp"
 #include "rooms/knights/knights.hpp"
 #include "rooms/shield/shield.hpp"
+#include "rooms/spike/spike.hpp"
 #include "rooms/spiral/spiral.hpp"
+#include "rooms/stairs/stairs.hpp"
 #include "rooms/tree/tree.hpp"
 #include "story/story.hpp"
 
@@ -33,6 +39,10 @@ Room::Builder builder(SceneId id) {
     case SceneId::endfive: return story::endfive;
     case SceneId::endsix: return story::endsix;
     case SceneId::endcredits: return story::endcredits;
+    case SceneId::map: return aids::map;
+    case SceneId::journal: return aids::journal;
+    case SceneId::hints: return aids::hints;
+    case SceneId::morehelp: return aids::morehelp;
     case SceneId::cell: return rooms::cell;
     case SceneId::cellbones: return rooms::cellbones;
     case SceneId::cellcracks: return rooms::cellcracks;
@@ -87,6 +97,54 @@ Room::Builder builder(SceneId id) {
     case SceneId::spiralwindowthree: return rooms::spiralwindowthree;
     case SceneId::spiraleyethree: return rooms::spiraleyethree;
     case SceneId::spiraldoor: return rooms::spiraldoor;
+    case SceneId::spikeroom: return rooms::spikeroom;
+    case SceneId::spikeboulderdoor: return rooms::spikeboulderdoor;
+    case SceneId::spikedraindoor: return rooms::spikedraindoor;
+    case SceneId::spikecatapult: return rooms::spikecatapult;
+    case SceneId::spikeboulder: return rooms::spikeboulder;
+    case SceneId::spikedrain: return rooms::spikedrain;
+    case SceneId::spikespinner: return rooms::spikespinner;
+    case SceneId::riproom: return rooms::riproom;
+    case SceneId::riplion: return rooms::riplion;
+    case SceneId::ripdiscs: return rooms::ripdiscs;
+    case SceneId::ripgrave: return rooms::ripgrave;
+    case SceneId::spikecask: return rooms::spikecask;
+    case SceneId::riptombstone: return rooms::riptombstone;
+    case SceneId::spikecatapultbucket: return rooms::spikecatapultbucket;
+    case SceneId::ripcompartment: return rooms::ripcompartment;
+    case SceneId::stairsroom: return rooms::stairsroom;
+    case SceneId::stairsroomtable: return rooms::stairsroomtable;
+    case SceneId::stairsroompit: return rooms::stairsroompit;
+    case SceneId::stairsroompitmask: return rooms::stairsroompitmask;
+    case SceneId::stairsroompitclose: return rooms::stairsroompitclose;
+    case SceneId::stairsroomtablesymbols: return rooms::stairsroomtablesymbols;
+    case SceneId::stairsstatueroom: return rooms::stairsstatueroom;
+    case SceneId::stairsstatuetable: return rooms::stairsstatuetable;
+    case SceneId::stairsstatueclose: return rooms::stairsstatueclose;
+    case SceneId::stairsstatuedoor: return rooms::stairsstatuedoor;
+    case SceneId::stairsstatuesundial: return rooms::stairsstatuesundial;
+    case SceneId::stairsstatuelamp: return rooms::stairsstatuelamp;
+    case SceneId::stairsstatuecrystalball: return rooms::stairsstatuecrystalball;
+    case SceneId::stairsstatuesundiallit: return rooms::stairsstatuesundiallit;
+    case SceneId::stairsstatuebirdcage: return rooms::stairsstatuebirdcage;
+    case SceneId::stairsstatuebirdcagelock: return rooms::stairsstatuebirdcagelock;
+    case SceneId::stairsstatuesundiallitclose: return rooms::stairsstatuesundiallitclose;
+    case SceneId::dragonroom: return rooms::dragonroom;
+    case SceneId::dragonroomleftwall: return rooms::dragonroomleftwall;
+    case SceneId::dragonroomdragonwall: return rooms::dragonroomdragonwall;
+    case SceneId::dragonroomrightwall: return rooms::dragonroomrightwall;
+    case SceneId::dragonroomorbone: return rooms::dragonroomorbone;
+    case SceneId::dragonroomorbtwo: return rooms::dragonroomorbtwo;
+    case SceneId::dragonroomorbthree: return rooms::dragonroomorbthree;
+    case SceneId::dragonroomorbfour: return rooms::dragonroomorbfour;
+    case SceneId::stairsforge: return rooms::stairsforge;
+    case SceneId::stairsforgeclose: return rooms::stairsforgeclose;
+    case SceneId::stairsforgefurnaceafar: return rooms::stairsforgefurnaceafar;
+    case SceneId::stairsforgefurnace: return rooms::stairsforgefurnace;
+    case SceneId::stairsforgeplatform: return rooms::stairsforgeplatform;
+    case SceneId::stairsforgewindow: return rooms::stairsforgewindow;
+    case SceneId::stairsforgefurnacetop: return rooms::stairsforgefurnacetop;
+    case SceneId::stairsforgesymbols: return rooms::stairsforgesymbols;
     default: return nullptr;
   }
 }

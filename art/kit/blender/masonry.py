@@ -210,11 +210,13 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
     x, y = np.meshgrid(np.arange(x0, x1, 0.05), np.arange(y0, y1, 0.05), indexing="ij")
     p = np.c_[x.ravel(), y.ravel(), 0 * x.ravel()]
     p[:, 2] = -0.026 + 0.01 * noise(p, 2, 3)
+    earth = np.tile(vec(0.035, 0.032, 0.022), (len(p), 1))
     for o in opened:
-        # The bed under a lifted slab: packed earth well below the joints.
-        near = (abs(p[:, :2] - o[:2]) < 0.45).all(1)
+        # The bed under a lifted slab: packed earth and grit well below the joints.
+        near = (abs(p[:, :2] - o[:2]) < 0.32).all(1)
         p[near, 2] -= 0.07
-    grout = (p, quads(*x.shape), (0.035, 0.032, 0.022))
+        earth[near] = vec(0.2, 0.15, 0.1) * (0.8 + 0.4 * noise(p[near], 14, 2))[:, None]
+    grout = (p, quads(*x.shape), earth)
     return build("floor", mat.stone(True), [weather(join(pieces + [grout]), 0.45)], 0)
 
 
@@ -258,12 +260,12 @@ def shards(centre, radius, count, seed, thick=0.05):
     return build("shards", mat.stone(True), [weather(join(pieces), 0.3)], 30)
 
 
-def scorch(ob, centre, radii):
+def scorch(ob, centre, radii, strength=0.85):
     tint = ob.data.attributes["tint"].data
     c, d = np.empty(len(tint) * 3, "f"), world_points(ob) - centre
     tint.foreach_get("vector", c)
     soot = step(1, 0.35, np.linalg.norm(d / radii, axis=1) + 0.25 * noise(unit(d), 6, 2))
-    tint.foreach_set("vector", c * np.repeat(1 - 0.85 * soot, 3).astype("f"))
+    tint.foreach_set("vector", c * np.repeat(1 - strength * soot, 3).astype("f"))
 
 
 def rubble(centre, spread, count, size, seed):

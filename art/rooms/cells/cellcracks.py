@@ -12,6 +12,8 @@ def cracks_set(job, state=State()):
     view = cracks_camera().use()
     set_ = Cell(job, state, close_up=True)
     light(set_.tile + (-0.6, -0.9, 1.4), TORCH, 40, 0.3, set_.tile, 60)
+    # This near, the full beam burns the wet stone white: dim it for the close-up.
+    set_.beam.data.energy *= 0.5
     return set_, view
 
 
@@ -56,8 +58,9 @@ def magglassused(job):
 def blastmark(job):
     set_, view = cracks_set(job, State(exploded=True))
     floor = [o for o in bpy.data.objects if o.name.startswith("floor")][0]
-    scorch(floor, set_.spot, (0.5, 0.45, 1))
-    rubble(set_.spot, (0.35, 0.3), 40, 0.06, 31)
+    scorch(floor, set_.spot, (0.55, 0.5, 1), 0.95)
+    debris = rubble(set_.spot, (0.38, 0.32), 30, 0.05, 31)
+    scorch(debris, set_.spot, (0.9, 0.9, 1), 0.97)
     r = Rng(32)
     for _ in range(8):
         p = set_.spot + (*r.uniform(-0.35, 0.35, 2), 0.01)

@@ -128,9 +128,7 @@ class Cell:
         """The tile knocked apart: its shards round a shallow pit, the hammer in it until taken."""
         self.objects["shards"] = shards(self.tile, 0.3, 7, 21)
         if not self.state.hammer_taken:
-            self.objects["hammer"] = put(
-                hammer(), self.tile + (0.02, 0.0, -0.035), (0, 88, 35), 1.05
-            )
+            self.objects["hammer"] = put(hammer(), self.tile + (0.02, 0.0, -0.045), (0, 4, 35), 1.05)
 
     def crates(self, down):
         """Three crates beyond the gate; pulled by the hook, the top one lies tipped before the

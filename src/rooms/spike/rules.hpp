@@ -22,7 +22,7 @@ struct Catapult {
 enum class CatapultTap {
   nothing,
   fitwheel,
-  idleturn,      // the wheel spins with nothing to pull
+  idleturn,  // the wheel spins with nothing to pull
   fitrope,
   crank,         // one turn more
   openbucket,    // fully drawn and empty: a look into the bucket
@@ -83,12 +83,18 @@ constexpr DrainTap draintap(const Drain& d, Item selected) {
 // --- The disc spinner: three discs, each a quarter turn clockwise a tap through positions 1 to
 // 4. The lock opens once all three stand at 1.
 
-constexpr int nextspin(int position) { return position % 4 + 1; }
+constexpr int nextspin(int position) {
+  return position % 4 + 1;
+}
 // A disc at rest is drawn turned (position - 1) quarters.
-constexpr float spinangle(int position) { return 90.0f * static_cast<float>(position - 1); }
+constexpr float spinangle(int position) {
+  return 90.0f * static_cast<float>(position - 1);
+}
 // The turn away from `position` ends a quarter further: from 4 at a full turn, which looks like
 // position 1; the turn away from 1 starts from 0, not from the full turn.
-constexpr float spinturnend(int position) { return 90.0f * static_cast<float>(position); }
+constexpr float spinturnend(int position) {
+  return 90.0f * static_cast<float>(position);
+}
 constexpr bool spinneropens(int top, int middle, int bottom) {
   return top == 1 && middle == 1 && bottom == 1;
 }

@@ -48,8 +48,7 @@ void spikeboulder(Room& room) {
   room.image("images/spikeboulder.jpg", {568, 320, 1136, 640});
   room.area({559, 286, 361, 398}, [&room, &l] { tapboulder(room, l); });
   l.push = &room.reel(Room::frames("rockpushanim", 10), {559, 286, 400, 420});
-  l.brokencask =
-      &transparent(room.image("images/caskbrokenboulderafar.jpg", {559, 240, 200, 180}));
+  l.brokencask = &transparent(room.image("images/caskbrokenboulderafar.jpg", {559, 240, 200, 180}));
   showledgestate(room, l);
 }
 

@@ -113,8 +113,9 @@ void tapladder(Room& room, BoulderDoor& b) {
 void swingknife(Room& room, BoulderDoor& b) {
   b.knife->alpha = 1;
   room.move(*b.knife, 748, 288, 1000);
-  room.tween(*b.knife, {{{Prop::rotation, -50}}, 1000, 0, Ease::linear,
-                        [&room, &b] { room.fade(*b.knife, 0, 500); }});
+  room.tween(*b.knife, {{{Prop::rotation, -50}}, 1000, 0, Ease::linear, [&room, &b] {
+                          room.fade(*b.knife, 0, 500);
+                        }});
   room.fade(*b.banner, 1, 1000);
 }
 
@@ -127,7 +128,8 @@ void tapbanner(Room& room, BoulderDoor& b) {
 
 std::vector<std::string> sinkingframes() {
   std::vector<std::string> out;
-  for (int i = 4; i >= 0; --i) out.push_back("images/boulderspikeanim" + std::to_string(i) + ".jpg");
+  for (int i = 4; i >= 0; --i)
+    out.push_back("images/boulderspikeanim" + std::to_string(i) + ".jpg");
   return out;
 }
 

@@ -127,9 +127,8 @@ void spikecatapult(Room& room) {
 
   room.image("images/spikecatapult.jpg", {568, 320, 1136, 640});
   c.shovel = &room.image("images/shovelpickup.jpg", {236, 374, 108, 244});
-  room.onTap(*c.shovel, [&room, &c] {
-    takeitem(room, Item::shovel, [&room, &c] { showcatapultstate(room, c); });
-  });
+  room.onTap(*c.shovel,
+             [&room, &c] { takeitem(room, Item::shovel, [&c] { c.shovel->visible = false; }); });
   c.arm = &room.reel(Room::frames("catapultanim", 8), {488, 240, 416, 480});
   c.launch = &room.reel(launchframes(), {488, 240, 416, 480});
   c.wheel = &room.reel(wheelframes(), {408, 450, 124, 124});

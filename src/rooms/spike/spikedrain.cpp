@@ -4,8 +4,8 @@
 // grating: the cloth comes out wet, the horn fishes out the rope, the saw cuts a bar off (the bar
 // is kept as a metal rod), and through that gap the chalice is filled.
 
-#include "inventory/inventory.hpp"
 #include "core/popup.hpp"
+#include "inventory/inventory.hpp"
 #include "rooms/spike/spike.hpp"
 
 namespace tv::rooms {
@@ -30,12 +30,14 @@ struct Drain {
 
 // The water swells and settles, a second each way, for as long as the player looks.
 void ripple(Room& room, Drain& d, bool swell) {
-  room.tween(*d.waterA, {{{Prop::width, swell ? 550.0f : 480.0f}}, 1000, 0, Ease::linear,
-                         [&room, &d, swell] { ripple(room, d, !swell); }});
+  room.tween(*d.waterA,
+             {{{Prop::width, swell ? 550.0f : 480.0f}}, 1000, 0, Ease::linear, [&room, &d, swell] {
+                ripple(room, d, !swell);
+              }});
   room.tween(*d.waterB, {{{Prop::height, swell ? 720.0f : 640.0f}}, 1000});
-  room.tween(*d.floatingrope, {{{Prop::width, swell ? 148.0f : 164.0f},
-                                {Prop::height, swell ? 126.0f : 140.0f}},
-                               1000});
+  room.tween(
+      *d.floatingrope,
+      {{{Prop::width, swell ? 148.0f : 164.0f}, {Prop::height, swell ? 126.0f : 140.0f}}, 1000});
 }
 
 void flood(Room& room, Drain& d) {
@@ -61,7 +63,8 @@ void dipcloth(Room& room, Drain& d) {
   d.cloth->alpha = 1;
   room.move(*d.cloth, 536, 318, 1000, Ease::linear, [&room, &d] {
     room.play("sounds/flaskfill.mp3");
-    room.move(*d.cloth, 418, 219, 1000, Ease::linear, [&room, &d] { room.fade(*d.cloth, 0, 1000); });
+    room.move(*d.cloth, 418, 219, 1000, Ease::linear,
+              [&room, &d] { room.fade(*d.cloth, 0, 1000); });
   });
 }
 
@@ -76,8 +79,9 @@ void diphorn(Room& room, Drain& d) {
                          room.fade(*d.hornwithrope, 1, 1000);
                          room.tween(*d.horn, {{{Prop::y, 280}}, 1000});
                          room.tween(*d.hornwithrope,
-                                    {{{Prop::y, 280}}, 1000, 0, Ease::linear,
-                                     [&room, &d] { room.fade(*d.hornwithrope, 0, 1000); }});
+                                    {{{Prop::y, 280}}, 1000, 0, Ease::linear, [&room, &d] {
+                                       room.fade(*d.hornwithrope, 0, 1000);
+                                     }});
                        }});
 }
 
@@ -98,8 +102,10 @@ void sawstroke(Room& room, Drain& d, int stroke) {
 
 void dipchalice(Room& room, Drain& d) {
   d.chalice->alpha = 1;
-  room.tween(*d.chalice, {{{Prop::rotation, -50}, {Prop::x, 600}}, 1500, 0, Ease::linear,
-                          [&room, &d] { room.fade(*d.chalice, 0, 400); }});
+  room.tween(*d.chalice,
+             {{{Prop::rotation, -50}, {Prop::x, 600}}, 1500, 0, Ease::linear, [&room, &d] {
+                room.fade(*d.chalice, 0, 400);
+              }});
 }
 
 void tapdrain(Room& room, Drain& d) {
@@ -197,9 +203,8 @@ void spikedrain(Room& room) {
   room.mask(wall, "images/drainmask.png");
   room.image("images/drainbars.png", {564, 316, 508, 300});
   d.coin = &room.image("images/goldcoinpickup.jpg", {296, 258, 100, 100});
-  room.onTap(*d.coin, [&room, &d] {
-    takeitem(room, Item::coin, [&d] { d.coin->visible = false; });
-  });
+  room.onTap(*d.coin,
+             [&room, &d] { takeitem(room, Item::coin, [&d] { d.coin->visible = false; }); });
   room.area({560, 326, 400, 316}, [&room, &d] { tapdrain(room, d); });
   d.cloth = &transparent(room.image("images/clothdrip.png", {418, 219, 148, 144}));
   d.horn = &transparent(room.image("images/hornuse.png", {522, 280, 108, 248}));

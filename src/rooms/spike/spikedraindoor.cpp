@@ -42,16 +42,18 @@ struct DrainDoor {
   std::optional<Door> door;
 };
 
-void showstar(DrainDoor& d, int still, bool on) { d.star[still - 1]->alpha = on ? 1 : 0; }
+void showstar(DrainDoor& d, int still, bool on) {
+  d.star[still - 1]->alpha = on ? 1 : 0;
+}
 
 void burstcask(Room& room, DrainDoor& d) {
   room.play("sounds/cratesmash.mp3");
   for (int i = 0; i < 4; ++i) {
     const Splinter& s = kSplinters[i];
     d.splinters[i]->alpha = 1;
-    room.tween(*d.splinters[i], {{{Prop::x, s.x}, {Prop::y, s.y}, {Prop::rotation, s.rotation},
-                                  {Prop::alpha, 0}},
-                                 800});
+    room.tween(
+        *d.splinters[i],
+        {{{Prop::x, s.x}, {Prop::y, s.y}, {Prop::rotation, s.rotation}, {Prop::alpha, 0}}, 800});
   }
 }
 
@@ -101,8 +103,7 @@ void addeffects(Room& room) {
 
 void spikedraindoor(Room& room) {
   DrainDoor& d = room.local<DrainDoor>();
-  for (const char* s :
-       {"sounds/throwingstar.mp3", "sounds/cratesmash.mp3", "sounds/waterpour.mp3"})
+  for (const char* s : {"sounds/throwingstar.mp3", "sounds/cratesmash.mp3", "sounds/waterpour.mp3"})
     room.sound(s);
 
   room.image("images/spikecaskdrain.jpg", {568, 320, 1136, 640});

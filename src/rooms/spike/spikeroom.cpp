@@ -44,9 +44,9 @@ void burstboulder(Room& room, Hall& h) {
   for (int i = 0; i < 4; ++i) {
     const Debris& d = kDebris[i];
     h.debris[i]->alpha = 1;
-    room.tween(*h.debris[i], {{{Prop::x, d.x}, {Prop::y, d.y}, {Prop::rotation, d.rotation},
-                               {Prop::alpha, 0}},
-                              800});
+    room.tween(
+        *h.debris[i],
+        {{{Prop::x, d.x}, {Prop::y, d.y}, {Prop::rotation, d.rotation}, {Prop::alpha, 0}}, 800});
   }
 }
 
@@ -97,10 +97,8 @@ void spikeroom(Room& room) {
   h.laddertop = &transparent(room.image("images/laddertopafar.jpg", {1060, 128, 72, 80}));
   h.ladderbody = &transparent(room.image("images/ladderbotafar.jpg", {1060, 318, 84, 300}));
   h.wheel = &transparent(room.image("images/turnwheelanim1.png", {300, 400, 52, 52}));
-  h.drawncatapult =
-      &transparent(room.image("images/catapultpulledafar.jpg", {245, 308, 300, 340}));
-  h.largestone =
-      &transparent(room.image("images/largestonepickupafar.jpg", {806, 372, 96, 64}));
+  h.drawncatapult = &transparent(room.image("images/catapultpulledafar.jpg", {245, 308, 300, 340}));
+  h.largestone = &transparent(room.image("images/largestonepickupafar.jpg", {806, 372, 96, 64}));
   h.ropedcatapult =
       &transparent(room.image("images/catapultropeplacedafar.jpg", {245, 308, 300, 340}));
 

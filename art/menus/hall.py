@@ -1,0 +1,130 @@
+"""The castle's gate hall, behind the title screens: a long torch-lit wall with the great door.
+
+The touch-to-start screen pans across it (a 2048-wide picture), the title shows its left end.
+Everything is placed from the wide camera, so the torches and the door stand where the screens
+put their flames and the door clip.
+"""
+
+from kit.blender import *
+
+WIDE = (2048, 640)
+# Where the touch-to-start screen has them, in the wide picture's own units.
+TORCHES = [(242, 233), (1010, 233), (1946, 233)]
+DOOR = (1534, 358, 372, 392)
+EYE_HEIGHT = 1.7
+
+
+def wide_camera():
+    return Camera((0, 0, EYE_HEIGHT), 0, 0, 1000, size=WIDE)
+
+
+class Hall:
+    def __init__(self, camera, door_open=0.0, torch_power=1.0):
+        self.camera = camera
+        base_y = 562  # the foot of the wall, on the wide picture
+        depth = camera.focal * EYE_HEIGHT / (base_y - 320)
+        self.depth = depth
+        wall = Wall((-9, depth), (9, depth), 5.2, 41)
+        self.wall = wall
+        x, y, w, h = DOOR
+        (u0, top), (u1, _) = wall.at(camera, x - w / 2, y - h / 2), wall.at(
+            camera, x + w / 2, y - h / 2
+        )
+        door_arch = Arch(u0, u1, 0.0, top, 0.55, 0.32)
+        self.door_arch = door_arch
+        window_arches = []
+        for wx in (620,):
+            (a0, wtop), (a1, _) = wall.at(camera, wx - 60, 150), wall.at(camera, wx + 60, 150)
+            window_arches.append(Arch(a0, a1, wall.at(camera, wx, 300)[1], wtop, 0.35, 0.2))
+        built = wall.build(door_arch, *window_arches, depth=0.6)
+        weather_soot = [wall.world(*wall.at(camera, tx, ty + 10)) for tx, ty in TORCHES]
+        for p in weather_soot:
+            scorch(built, p, (0.35, 0.5, 0.9))
+        flagstones(-9, 0.5, 9, depth + 0.3, 42)
+        self.door(door_open)
+        for arch in window_arches:
+            wall.hang(grille(arch, 0.17, [arch.sill + 0.35], bar=0.018), out=-0.05)
+            sky = wall.hang(
+                build("sky", mat.night(), [box((2.4, 0.02, 2.2))]), arch.mid, arch.sill + 0.8, -1.2
+            )
+            sky.visible_shadow = False
+            light(wall.world(arch.mid, arch.sill + 0.6, 0.6), MOON, 90, 0.3, haze=0.8)
+        self.torches = []
+        for tx, ty in TORCHES:
+            u, z = wall.at(camera, tx, ty, 0.26)
+            self.torches.append(wall.hang(torch(170 * torch_power), u, z, 0.26))
+        # Ceiling beams and a banner of the house either side of the door.
+        r = Rng(43)
+        for bx in range(-8, 9, 2):
+            plank((bx, 0.6, 4.6), (bx, depth, 4.6), 0.25, 0.3, r, shade=0.7)
+        for side in (-1, 1):
+            u = (door_arch.u0 + door_arch.u1) / 2 + side * ((u1 - u0) / 2 + 0.75)
+            self.banner(u, 3.6)
+        light((0, 1.5, 3.5), (0.55, 0.6, 0.8), 60, 1.5)
+
+    def door(self, opening):
+        """The two leaves of the great door, swung inward by `opening` (0 to 1); beyond, the warm
+        light of the castle's inner court."""
+        a, wall = self.door_arch, self.wall
+        half = (a.u1 - a.u0) / 2
+        r = Rng(44)
+        for s, hinge in ((1, a.u0), (-1, a.u1)):
+            # Leaf coordinates: x from the hinge (0) toward the middle (s * half), z up.
+            boards, n = [], 6
+            for i in range(n):
+                t = (i + 0.5) / n * half
+                tall = a.head(hinge + s * t) - 0.03
+                size = (half / n - 0.012, 0.08, tall)
+                boards.append(
+                    moved(box(size, 0.006, r.uniform(0.7, 1.2)), (s * t, 0, tall / 2), (0, 0, 0))
+                )
+            heights = (0.5, 1.4, a.spring - 0.3)
+            iron_parts = [
+                moved(box((half - 0.06, 0.03, 0.09), 0.008), (s * half / 2, -0.055, z))
+                for z in heights
+            ]
+            iron_parts += [
+                rivet((s * t, -0.075, z), 0.016)
+                for z in heights
+                for t in np.linspace(0.15, half - 0.15, 5)
+            ]
+            iron_parts.append(moved(ring(0.07, 0.012), (s * (half - 0.3), -0.1, 1.15), (90, 0, 0)))
+            leaf = group(
+                "leaf",
+                build("boards", mat.wood(), boards),
+                build("iron", mat.iron(0.4), iron_parts),
+            )
+            put(leaf, wall.world(hinge, 0.0, -0.05), (0, 0, wall.yaw + s * 80 * opening))
+        beyond = wall.world(a.mid, 0, -2.5)
+        build("court", mat.stone(), [moved(box((6, 4, 0.1), tint=0.5), beyond + (0, 0, -0.05))])
+        build("courtwall", mat.stone(), [moved(box((8, 0.3, 5), tint=0.8), beyond + (0, 2.2, 2.5))])
+        light(beyond + (0, 0.5, 2.5), (1, 0.72, 0.42), 900 * max(opening, 0.05), 1.0)
+
+    def banner(self, u, top):
+        """A long cloth banner of the house: deep red with a gold thorn-and-key device."""
+        r = Rng(int(u * 100) % 1000)
+        w, length = 0.75, 1.8
+        xs, zs = np.meshgrid(
+            np.linspace(-w / 2, w / 2, 16), np.linspace(0, -length, 40), indexing="ij"
+        )
+        ripple = 0.03 * np.sin(xs * 9 + r.uniform(0, 6)) * (0.3 - zs / length)
+        v = np.c_[xs.ravel(), ripple.ravel() - 0.04, zs.ravel()]
+        cut = v[:, 2] < -length + 0.35 * (1 - abs(v[:, 0]) / (w / 2))
+        tint = np.tile(vec(0.32, 0.03, 0.03), (len(v), 1))
+        gold = (abs(v[:, 0]) > w / 2 - 0.06) | (
+            (np.hypot(v[:, 0], v[:, 2] + 0.9) < 0.2) & (np.hypot(v[:, 0], v[:, 2] + 0.9) > 0.15)
+        )
+        gold |= (abs(v[:, 0]) < 0.025) & (v[:, 2] < -0.7) & (v[:, 2] > -1.6)
+        tint[gold] = (0.6, 0.42, 0.12)
+        f = quads(*xs.shape)
+        keep = ~cut[f].any(1)
+        cloth = build("banner", mat.plain(0.85), [(v, f[keep], tint)], 0)
+        self.wall.hang(cloth, u, top, 0.1)
+        self.wall.hang(
+            build(
+                "pole", mat.wood(), [tube([(-w / 2 - 0.08, 0, 0), (w / 2 + 0.08, 0, 0)], 0.025, 10)]
+            ),
+            u,
+            top + 0.02,
+            0.12,
+        )

@@ -34,7 +34,7 @@ def arrow(job, name, direction):
     cx, cy = w / 2, h / 2
 
     def shape(c):
-        s = direction
+        s = -direction  # the tip lies at cx - s * 70
         c.move_to(cx - s * 70, cy)
         c.line_to(cx - s * 10, cy - 62)
         c.line_to(cx - s * 10, cy - 28)
@@ -194,10 +194,24 @@ def sign_icon(kind, size):
             rounded_rect(c, s * 0.2, s * 0.15, s * 0.6, s * 0.7, 10)
             c.fill()
 
+    def lines(c):
+        c.set_line_width(s * 0.05)
+        if kind == "mail":  # the envelope's flap
+            c.move_to(s * 0.14, s * 0.28)
+            c.line_to(cx, cy + s * 0.05)
+            c.line_to(s * 0.86, s * 0.28)
+        elif kind == "news":  # lines of writing
+            for k in range(4):
+                c.move_to(s * 0.3, s * (0.3 + 0.13 * k))
+                c.line_to(s * 0.7, s * (0.3 + 0.13 * k))
+        c.stroke()
+
     mask = shape_mask(s, s, draw, 1)
+    ink = shape_mask(s, s, lines, 1) * mask
     disc = shape_mask(s, s, lambda c: (c.arc(cx, cy, s / 2 - 4, 0, 7), c.fill()), 1)
     colour = flat.metal(s, s, 90)
     colour = colour + ((236, 222, 190) - colour) * mask[..., None]
+    colour = colour + ((70, 44, 24) - colour) * ink[..., None]
     shaded = relief(5 * blur(disc, 2) + 4 * blur(mask, 1.5), colour, gloss=0.3)
     image = Image.fromarray(flat.rgba(shaded, disc).round().clip(0, 255).astype("u1"), "RGBA")
     return image.resize((size, size), Image.LANCZOS)

@@ -16,8 +16,8 @@ namespace {
 
 using enum Key;
 
-constexpr float kHintWrap =
-    500;  // every text the chain sets; step 1's keep the width they are made with
+// Every text the chain sets wraps this narrow; step 1's keep the width they are made with.
+constexpr float kHintWrap = 500;
 
 // What each skip marks solved, the room that then shows it solved, and where its button stands.
 struct SkipInfo {

@@ -215,7 +215,7 @@ TEST(JournalPages, ATurnPassesOverLockedPagesAndStoresEachItPassesOnTo) {
 
 // --- The walkthrough chain
 
-// The Part's table of flags, in chain order, as the rooms name them.
+// Every flag owned by one step only: 71 items taken and 41 things done, the last step owning none.
 TEST(HintChain, HasItsFiftyTwoPairsEightSinglesAndTheLastStepOver112Flags) {
   std::set<std::string> names;
   int items = 0, keys = 0;

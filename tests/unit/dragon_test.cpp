@@ -88,8 +88,8 @@ TEST(DragonGrid, OnlyTheTargetCellsWithTheTargetFacingsSolveIt) {
   EXPECT_FALSE(solved(Wall{}));
 }
 
-// The way through that the walkthrough gives, tap by tap from a new game.
-TEST(DragonGrid, TheWalkthroughsFiveTapsSolveANewGame) {
+// A way through in five taps, tap by tap from a new game.
+TEST(DragonGrid, FiveKnownTapsSolveANewGame) {
   const Discs taps[] = {{4, 3, 2, 1}, {1, 2, 2, 1}, {1, 1, 1, 3}, {1, 3, 1, 2}, {4, 4, 3, 1}};
   const Cells after[] = {{8, 6, 2, 4}, {5, 6, 3, 1}, {2, 6, 3, 4}, {2, 9, 3, 5}, {1, 8, 6, 5}};
   Wall w;

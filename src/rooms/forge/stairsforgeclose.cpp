@@ -52,19 +52,22 @@ void showbellows(Reel& shown, Reel& gone) {
   shown.run(8, 1, 4);
 }
 
-// Three pumps, half a second down and half a second up; each release melts the gold further.
+// One pump of the bellows: down now, up half a second later, when the gold melts a step further.
+void pump(Room& room, Mould& m, int k) {
+  showbellows(*m.pump, *m.release);
+  room.play("sounds/bellows.mp3");
+  room.after(500, [&room, &m, k] {
+    showbellows(*m.release, *m.pump);
+    room.fade(*m.melt[k + 1], 1, 400);
+  });
+}
+
+// Three pumps a second apart; then the bellows are gone and the key has set in the mould.
 void pumpbellows(Room& room, Mould& m) {
   m.pumping = true;
-  for (int k = 0; k < 3; ++k) {
-    room.after(1000 * k, [&room, &m] {
-      showbellows(*m.pump, *m.release);
-      room.play("sounds/bellows.mp3");
-    });
-    room.after(1000 * k + 500, [&room, &m, k] {
-      showbellows(*m.release, *m.pump);
-      room.fade(*m.melt[k + 1], 1, 400);
-    });
-  }
+  pump(room, m, 0);
+  room.after(1000, [&room, &m] { pump(room, m, 1); });
+  room.after(2000, [&room, &m] { pump(room, m, 2); });
   room.after(2900, [&room, &m] {
     room.fade(*m.release, 0, 400);
     m.pumping = false;

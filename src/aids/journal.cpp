@@ -31,7 +31,7 @@ Unlocked unlockedpages(const Room& room) {
 // A plain turn to a neighbouring page is not stored: after a restart the journal opens on the page
 // of the last turn that wrapped round or passed over a page not yet found.
 void turnwithoutstoring(GameState& g, int page) {
-  g.keys[static_cast<int>(datalist)] = page;
+  g.setUnstored(datalist, page);
 }
 
 // The page found fades in over 400 ms while every other fades out, from wherever each stands, so

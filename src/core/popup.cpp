@@ -8,7 +8,7 @@ void popupmessage(GameState& g, const std::string& text, PopupSound how) {
   g.hud.popupinfotext->setText(text, how.wrap);
   if (g[Key::popupactive] == 1) g.timerStash.cancel("popupoff");
   playsound(g, how.sound ? *how.sound : g.sounds.popupsound, how.channel);
-  g.keys[static_cast<int>(Key::popupactive)] = 1;  // lives in `state` only
+  g.setUnstored(Key::popupactive, 1);
   showpopuptext(g);
 }
 
@@ -23,7 +23,7 @@ void showpopuptext(GameState& g) {
 void turnoffpopuptext(GameState& g) {
   g.hud.popupbg->alpha = 0;
   g.hud.popupinfotext->alpha = 0;
-  g.keys[static_cast<int>(Key::popupactive)] = 0;
+  g.setUnstored(Key::popupactive, 0);
 }
 
 }  // namespace tv

@@ -108,6 +108,9 @@ struct GameState {
   void setSlot(int slot, Item item);
   // Selection lives in `state` only.
   void setSelected(Item item, int value) { flags(item).selected = value; }
+  // The few keys that change in `state` alone and reach the store only when written through
+  // (`popupactive`, the journal page while paging).
+  void setUnstored(Key k, int value) { keys[static_cast<int>(k)] = value; }
 
   // Each missing or unreadable file is told once a run.
   void reportMissing(const char* what, const std::string& path);

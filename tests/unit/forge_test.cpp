@@ -98,12 +98,12 @@ TEST(FurnaceTop, OpensOnlyAtTheFirstPositionsAndPatternWithTheArrowheadSet) {
     bool arrowhead, opens;
   };
   const Case cases[] = {
-      {{{1, 1, 1}, 1}, true, true},   {{{1, 1, 1}, 1}, false, false},
-      {{{1, 1, 1}, 2}, true, false},  {{{2, 1, 1}, 1}, true, false},
-      {{{1, 6, 1}, 1}, true, false},  {{{1, 1, 4}, 1}, true, false},
+      {{{1, 1, 1}, 1}, true, true},  {{{1, 1, 1}, 1}, false, false}, {{{1, 1, 1}, 2}, true, false},
+      {{{2, 1, 1}, 1}, true, false}, {{{1, 6, 1}, 1}, true, false},  {{{1, 1, 4}, 1}, true, false},
       {kNewFurnace, true, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(furnaceopens(c.f, c.arrowhead), c.opens) << ::testing::PrintToString(c.f);
+  for (const Case& c : cases)
+    EXPECT_EQ(furnaceopens(c.f, c.arrowhead), c.opens) << ::testing::PrintToString(c.f);
 }
 
 TEST(FurnaceTop, TenPressesOpenTheLockFromANewGame) {

@@ -112,8 +112,8 @@ void stairsforgeclose(Room& room) {
   room.area({576, 286, 374, 257}, [&room, &m] { tapmould(room, m); });
   const Box melt = {576, 240, 192, 132};
   for (int i = 0; i < 3; ++i)
-    m.melt[i] = &transparent(
-        room.image("images/nuggetmeltanim" + std::to_string(i + 1) + ".jpg", melt));
+    m.melt[i] =
+        &transparent(room.image("images/nuggetmeltanim" + std::to_string(i + 1) + ".jpg", melt));
   m.glow[0] = &transparent(room.image("images/coalsforge1.jpg", {384, 392, 212, 192}));
   m.glow[1] = &room.image("images/coalsforge2.jpg", {704, 416, 232, 200});
   m.glow[2] = &transparent(room.image("images/coalsforge3.jpg", {800, 220, 224, 140}));

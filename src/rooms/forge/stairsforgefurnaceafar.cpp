@@ -62,9 +62,9 @@ void shattervase(Room& room, FarSide& f) {
   for (int i = 0; i < 4; ++i) {
     const Piece& p = kPieces[i];
     f.pieces[i]->alpha = 1;
-    room.tween(*f.pieces[i],
-               {{{Prop::x, p.x}, {Prop::y, p.y}, {Prop::rotation, p.rotation}, {Prop::alpha, 0}},
-                800});
+    room.tween(
+        *f.pieces[i],
+        {{{Prop::x, p.x}, {Prop::y, p.y}, {Prop::rotation, p.rotation}, {Prop::alpha, 0}}, 800});
   }
   f.landed = true;
 }

@@ -141,8 +141,7 @@ void tapcavity(Room& room, Top& t) {
     useupitem(room, Item::candle);
     room.set(candleplaced, 1);
     showfurnacecavity(room, t);
-  } else if (room[candlemelted] == 1 && room[candleplaced] == 1 &&
-             !room.taken(Item::waximprint)) {
+  } else if (room[candlemelted] == 1 && room[candleplaced] == 1 && !room.taken(Item::waximprint)) {
     takeitem(room, Item::waximprint, [&room, &t] { showfurnacecavity(room, t); });
   }
 }

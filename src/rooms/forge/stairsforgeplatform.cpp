@@ -60,7 +60,9 @@ void showplatformtiles(Room& room, Platform& p) {
 void revealarrowhead(Room& room, Platform& p) {
   room.after(
       400,
-      [&room, &p] { room.tween(*p.arrowhead, {{{Prop::alpha, 1}}, 1000}, kArrowheadFade); },
+      [&room, &p] {
+        room.tween(*p.arrowhead, {{{Prop::alpha, 1}}, 1000}, kArrowheadFade);
+      },
       kArrowheadFade);
   for (int k = 1; k <= forge::kTiles; ++k) {
     const Vec2 at = forge::cellcentre(forge::restcell(k));
@@ -98,7 +100,7 @@ void taptile(Room& room, Platform& p, int k) {
     // Along the row or the column, whichever the tile slides on.
     const Vec2 at = forge::cellcentre(slide->to);
     const TweenTarget target = forge::samerow(slide->from, slide->to) ? TweenTarget{Prop::x, at.x}
-                                                                       : TweenTarget{Prop::y, at.y};
+                                                                      : TweenTarget{Prop::y, at.y};
     for (Image* picture : {p.tiles[k - 1].tile, p.tiles[k - 1].symbol})
       room.tween(*picture, {{target}, 400});
   }

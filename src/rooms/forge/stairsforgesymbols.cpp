@@ -154,8 +154,7 @@ void stairsforgesymbols(Room& room) {
   const ParticleType flare = preset("flash");
   for (int k = 1; k <= forge::kRunes; ++k) {
     const RuneRow& row = kRunes[k - 1];
-    addSymbolGlow(ps, room.view(), flarename(k), row.flare.x, row.flare.y, 0.8f, flare,
-                  "redflash");
+    addSymbolGlow(ps, room.view(), flarename(k), row.flare.x, row.flare.y, 0.8f, flare, "redflash");
     for (int d = 0; d < forge::dotcount(k); ++d) {
       const Vec2 at = forge::dotplace(k, 1, d);
       const std::string name = "Esymbolsmall" + std::to_string(k) + (d == 1 ? "b" : "");

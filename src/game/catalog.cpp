@@ -11,10 +11,12 @@
 #include "rooms/forge/forge.hpp"
 #include "rooms/graveyard/graveyard.hpp"
 #include "rooms/knights/knights.hpp"
+#include "rooms/lion/lion.hpp"
 #include "rooms/shield/shield.hpp"
 #include "rooms/spike/spike.hpp"
 #include "rooms/spiral/spiral.hpp"
 #include "rooms/stairs/stairs.hpp"
+#include "rooms/star/star.hpp"
 #include "rooms/tree/tree.hpp"
 #include "story/story.hpp"
 
@@ -145,6 +147,22 @@ Room::Builder builder(SceneId id) {
     case SceneId::stairsforgewindow: return rooms::stairsforgewindow;
     case SceneId::stairsforgefurnacetop: return rooms::stairsforgefurnacetop;
     case SceneId::stairsforgesymbols: return rooms::stairsforgesymbols;
+    case SceneId::starroom: return rooms::starroom;
+    case SceneId::starroomdiscs: return rooms::starroomdiscs;
+    case SceneId::starroomwheel: return rooms::starroomwheel;
+    case SceneId::starroomsymbols: return rooms::starroomsymbols;
+    case SceneId::portalroom: return rooms::portalroom;
+    case SceneId::portalroomstaff: return rooms::portalroomstaff;
+    case SceneId::lionroom: return rooms::lionroom;
+    case SceneId::lionroomrings: return rooms::lionroomrings;
+    case SceneId::sphereroom: return rooms::sphereroom;
+    case SceneId::sphereroompuzzle: return rooms::sphereroompuzzle;
+    case SceneId::sphereroomcompartment: return rooms::sphereroomcompartment;
+    case SceneId::sphereroomsphere: return rooms::sphereroomsphere;
+    case SceneId::telescoperoom: return rooms::telescoperoom;
+    case SceneId::telescopedoor: return rooms::telescopedoor;
+    case SceneId::telescopeclose: return rooms::telescopeclose;
+    case SceneId::telescopeview: return rooms::telescopeview;
     default: return nullptr;
   }
 }

@@ -184,7 +184,9 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
 
     `cracked` is a list of (point, stage): the slab under the point is shattered round it, the more
     the higher the stage (0: a plain crack that can be seen from across the room; 3: about to
-    give). The slab under a point of `opened` is left out, for a pit or shards to be put there."""
+    give). The slab under a point of `opened` is broken open there: a ragged hole about 0.4 m
+    across shows the earth beneath, for shards and whatever was hidden. Both stay within 0.3 m of
+    their point, so a close-up's patch holds the whole change."""
     r, pieces = Rng(seed), []
     cracked = [(vec(*c), k) for c, k in cracked]
     opened = [vec(*o) for o in opened]
@@ -194,18 +196,17 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
             size = (b - a - 0.014, hi - lo - 0.014, 0.08)
             seed_of_slab, tilt = r.randint(1 << 30), r.normal(0, 0.7, 3)
             inside = lambda c: (abs(c - at)[:2] < vec(*size)[:2] / 2).all()
-            if any(inside(o) for o in opened):
-                continue
             near = [(c, k) for c, k in cracked if (abs(c - at) < vec(*size) / 2 + 0.28).all()]
             cell = Camera.active.grain(at, 0.6)
             fine = min(cell, 0.006) if near and cell < 0.1 else cell
             slab = moved(stone(size, seed_of_slab, fine, 0.7, 9), at, tilt)
             for c, k in near:
-                slab = (
-                    crack(slab, c, 0.4 + 0.08 * k, 5 + k, 1.0 + 0.2 * k)
-                    if inside(c)
-                    else crack(slab, c)
-                )
+                slab = crack(slab, c, 0.3, 5 + k, 1.0 + 0.2 * k) if inside(c) else crack(slab, c)
+            for o in opened:
+                if inside(o):
+                    v, f, c = slab
+                    ragged = np.linalg.norm((v - o)[:, :2], axis=1) + 0.035 * noise(v, 12, 2)
+                    slab = (v, f[~(ragged[f] < 0.2).any(1)], c)
             pieces.append(slab)
     x, y = np.meshgrid(np.arange(x0, x1, 0.05), np.arange(y0, y1, 0.05), indexing="ij")
     p = np.c_[x.ravel(), y.ravel(), 0 * x.ravel()]
@@ -213,7 +214,7 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
     earth = np.tile(vec(0.035, 0.032, 0.022), (len(p), 1))
     for o in opened:
         # The bed under a lifted slab: packed earth and grit well below the joints.
-        near = (abs(p[:, :2] - o[:2]) < 0.32).all(1)
+        near = np.linalg.norm(p[:, :2] - o[:2], axis=1) < 0.24
         p[near, 2] -= 0.07
         earth[near] = vec(0.2, 0.15, 0.1) * (0.8 + 0.4 * noise(p[near], 14, 2))[:, None]
     grout = (p, quads(*x.shape), earth)
@@ -243,7 +244,7 @@ def shards(centre, radius, count, seed, thick=0.05):
     r, pieces = Rng(seed), []
     for i in range(count):
         a = 2 * np.pi * (i + r.uniform(-0.3, 0.3)) / count
-        s = vec(r.uniform(0.12, 0.24), r.uniform(0.1, 0.2), thick)
+        s = vec(r.uniform(0.09, 0.16), r.uniform(0.08, 0.14), thick)
         at = (
             centre
             + vec(np.cos(a), np.sin(a), 0) * radius * r.uniform(0.75, 1.2)

@@ -126,9 +126,9 @@ class Cell:
 
     def broken_tile(self, floor):
         """The tile knocked apart: its shards round a shallow pit, the hammer in it until taken."""
-        self.objects["shards"] = shards(self.tile, 0.3, 7, 21)
+        self.objects["shards"] = shards(self.tile, 0.23, 5, 21)
         if not self.state.hammer_taken:
-            self.objects["hammer"] = put(hammer(), self.tile + (0.02, 0.0, -0.045), (0, 4, 35), 1.05)
+            self.objects["hammer"] = put(hammer(), self.tile + (0.02, 0.0, -0.03), (0, 4, 35), 1.05)
 
     def crates(self, down):
         """Three crates beyond the gate; pulled by the hook, the top one lies tipped before the

@@ -26,7 +26,7 @@ struct FarSide {
   Image* shardtaken;
   Image* vase;
   Image* pieces[4];
-  bool landed = true;  // the vase is not in the air: only while it falls is there nothing to pick
+  bool landed = true;  // false while the vase is in the air, with no shard to pick up yet
 };
 
 // Pieces of the vase thrown apart where it lands, from the point it hits.

@@ -96,9 +96,9 @@ class Hall:
             )
             put(leaf, wall.world(hinge, 0.0, -0.05), (0, 0, wall.yaw + s * 80 * opening))
         beyond = wall.world(a.mid, 0, -2.5)
-        build("court", mat.stone(), [moved(box((6, 4, 0.1), tint=0.5), beyond + (0, 0, -0.05))])
-        build("courtwall", mat.stone(), [moved(box((8, 0.3, 5), tint=0.8), beyond + (0, 2.2, 2.5))])
-        light(beyond + (0, 0.5, 2.5), (1, 0.72, 0.42), 900 * max(opening, 0.05), 1.0)
+        build("court", mat.stone(), [moved(box((6, 4, 0.1), tint=0.3), beyond + (0, 0, -0.05))])
+        build("courtwall", mat.stone(), [moved(box((8, 0.3, 5), tint=0.45), beyond + (0, 2.2, 2.5))])
+        light(beyond + (-0.8, 0.6, 2.8), (1, 0.7, 0.4), 260 * max(opening, 0.05), 0.8)
 
     def banner(self, u, top):
         """A long cloth banner of the house: deep red with a gold thorn-and-key device."""

@@ -70,9 +70,16 @@ def buttons(job):
 
 @picture("touchtostart.png", "touchtostartbright.png", scene="titlestart", kind="flat", engine="python")
 def prompt(job):
-    save_centred(job, "touchtostart.png", "Touch to start", 688, 68, 56, stroke=6, shadow=4)
-    save_centred(job, "touchtostartbright.png", "Touch to start", 688, 68, 56, fill=(255, 244, 214),
-                 glow=(255, 200, 110), stroke=6, shadow=0)  # fmt: skip
+    """The prompt and its bright twin: the same letters in the same place (the screen pulses one
+    over the other), the twin lighter and haloed."""
+    plain = save_centred(job, "touchtostart.png", "Touch to start", 688, 68, 56, stroke=6, shadow=4)
+    a = np.array(plain, float)
+    lit = a.copy()
+    lit[..., :3] = a[..., :3] + (255 - a[..., :3]) * 0.45
+    halo = np.clip(blur(a[..., 3] / 255, 10) * 1.3, 0, 1)
+    alpha = np.maximum(a[..., 3] / 255, halo * 0.8)
+    colour = lit[..., :3] * (a[..., 3:] / 255) + np.array((255, 196, 110)) * (1 - a[..., 3:] / 255)
+    flat.save(flat.rgba(colour, alpha), job.path("touchtostartbright.png"))
 
 
 @picture("quorvane.png", scene="titlestart", kind="flat", engine="python")

@@ -33,6 +33,20 @@ def cracks_camera():
     return view.frame(close_tile(), (362, 332), VIEW.hit(*SPOT_AT), (770, 236), 1.2)
 
 
+def gate_camera():
+    """The gate close up, the crates beyond its bars on the left."""
+    gate = VIEW.hit(612, 388) + (0, 0, 1.15)
+    return Camera((0, 0, 0), 4, -3, 800).aim(gate, 620, 300, 3.1)
+
+
+def window_camera():
+    """The window from in front of it, a little from the right and below."""
+    left = Wall(VIEW.hit(322, 388) + (-2.1, -4.2, 0), VIEW.hit(322, 388), 3.7, 2)
+    centre = left.world(*left.at(VIEW, 209, 206))
+    view = Camera((0, 0, 0), -left.yaw + 12, 6, 900)
+    return view.aim(centre, 601, 283, 1.7)
+
+
 def bones_camera():
     """The corner of the chained stone, from low down and close."""
     return Camera((0, 0, 0), CORNER_YAW, -24, 1150).aim(VIEW.hit(*ROCK_AT) + (0, 0, 0.22), 764, 262, 2.1)
@@ -77,12 +91,13 @@ class Cell:
         left = Wall(corner + (-2.1, -4.2, 0), corner, 3.7, 2)
         right = Wall((2.45, depth), (2.45, 1.5), 3.7, 3)
         hall = Wall((-3.4, depth + 2.1), (3, depth + 2.1), 3.7, 4)
-        self.back, self.left = back, left
+        self.back, self.left, self.right = back, left, right
 
         (u0, top), (u1, _) = back.at(VIEW, 408, 162), back.at(VIEW, 646, 162)
         gate = Arch(u0, u1, 0.02, top, 0.5)
+        self.gate = gate
         (w0, _), (w1, _) = left.at(VIEW, 162, 206), left.at(VIEW, 256, 206)
-        window = Arch(w0, w1, left.at(VIEW, 209, 250)[1], left.at(VIEW, 209, 158)[1], 0.24, 0.17)
+        window = self.window = Arch(w0, w1, left.at(VIEW, 209, 250)[1], left.at(VIEW, 209, 158)[1], 0.24, 0.17)
         scorch(back.build(gate, depth=0.42), back.world(*back.at(VIEW, 706, 186)), (0.3, 0.5, 0.75))
         left.build(window, depth=0.24), right.build(), hall.build()
 

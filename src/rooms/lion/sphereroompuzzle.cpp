@@ -90,17 +90,18 @@ void movegem(Room& room, Mechanism& m) {
   const TweenTarget in = from.x != 0 ? TweenTarget{Prop::x, 0} : TweenTarget{Prop::y, 0};
   const TweenTarget out = next.x != 0 ? TweenTarget{Prop::x, next.x} : TweenTarget{Prop::y, next.y};
   room.play(kSlideSound);
-  room.tween(*m.gem, {{in}, 600, 0, Ease::inOutQuad, [&room, &m, out] {
-                        room.play(kSlideSound);
-                        room.tween(*m.gem, {{out}, 600, 0, Ease::inOutQuad,
-                                            [&m] { m.gemready = true; }});
-                      }});
+  room.tween(*m.gem,
+             {{in}, 600, 0, Ease::inOutQuad, [&room, &m, out] {
+                room.play(kSlideSound);
+                room.tween(*m.gem, {{out}, 600, 0, Ease::inOutQuad, [&m] { m.gemready = true; }});
+              }});
 }
 
 // The step is judged when the lever is fully down, from the gem's stored place.
 void turnsphere(Room& room, Mechanism& m) {
-  room.tween(*m.rightlever, {{{Prop::rotation, kRightLeverRest}}, 600, 0, Ease::inOutQuad,
-                             [&m] { m.leverready = true; }});
+  room.tween(*m.rightlever, {{{Prop::rotation, kRightLeverRest}}, 600, 0, Ease::inOutQuad, [&m] {
+                               m.leverready = true;
+                             }});
   room.play(kReturnSound);
   const int step = room[spherepuzzlerotatepos];
   const lion::Pull pull = lion::pull(savedsphere(room));
@@ -123,20 +124,23 @@ void pullrightlever(Room& room, Mechanism& m) {
   if (!m.leverready || room[spherepuzzleunlocked] == 1) return;
   m.leverready = false;
   room.play(kPullSound);
-  room.tween(*m.rightlever, {{{Prop::rotation, kRightLeverPulled}}, 1000, 0, Ease::inOutQuad,
-                             [&room, &m] { turnsphere(room, m); }});
+  room.tween(*m.rightlever,
+             {{{Prop::rotation, kRightLeverPulled}}, 1000, 0, Ease::inOutQuad, [&room, &m] {
+                turnsphere(room, m);
+              }});
 }
 
 // The left lever's picture is clear, so its swing shows nothing; the right lever waits for it.
 void swingleftlever(Room& room, Mechanism& m) {
   if (!m.leverready) return;
   m.leverready = false;
-  room.tween(*m.leftlever, {{{Prop::rotation, kLeftLeverPulled}}, 1000, 0, Ease::inOutQuad,
-                            [&room, &m] {
-                              room.tween(*m.leftlever, {{{Prop::rotation, kLeftLeverRest}}, 600, 0,
-                                                        Ease::inOutQuad,
-                                                        [&m] { m.leverready = true; }});
+  room.tween(*m.leftlever,
+             {{{Prop::rotation, kLeftLeverPulled}}, 1000, 0, Ease::inOutQuad, [&room, &m] {
+                room.tween(*m.leftlever,
+                           {{{Prop::rotation, kLeftLeverRest}}, 600, 0, Ease::inOutQuad, [&m] {
+                              m.leverready = true;
                             }});
+              }});
 }
 
 // A tap while the fang is still coming out takes it all the same.
@@ -154,8 +158,8 @@ void addmarks(Room& room) {
   green.startTint = {0.6f, 1, 0.6f, 1};
   for (int k = 1; k <= lion::kSteps; ++k) {
     const Vec2 at = kMarkAt[k - 1];
-    addSymbolGlow(ps, room.view(), markname(lion::Glow::red, k), at.x, at.y, 0.3f,
-                  tintedRedFlash(), "redflash");
+    addSymbolGlow(ps, room.view(), markname(lion::Glow::red, k), at.x, at.y, 0.3f, tintedRedFlash(),
+                  "redflash");
     addSymbolGlow(ps, room.view(), markname(lion::Glow::green, k), at.x, at.y, 0.3f, green,
                   "greenflash");
   }

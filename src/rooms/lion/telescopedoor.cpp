@@ -119,7 +119,7 @@ void tapleftvines(Room& room, TelescopeDoor& t) {
 void taprightvines(Room& room, TelescopeDoor& t) {
   const bool broom = room.selected(Item::broom), torch = room.selected(Item::spheretorch);
   if (!room.taken(Item::vine)) {
-    takeitem(room, Item::vine, [&] { showtelescopedoor(room, t); });
+    takeitem(room, Item::vine, [&t] { t.vine->visible = false; });
   } else if (room[broomplaced] == 0 && broom) {
     laybroom(room, t);
   } else if (room[broomplaced] == 0 && torch) {
@@ -137,8 +137,8 @@ struct Burn {
   float fire, flames, sparks, smoke;  // particles a second
 };
 constexpr Burn kBurns[] = {
-    {"Eburn1", 342, 309, 250, 285, 4, 15, 2, 1},    // from the broom's foot up to the vines
-    {"Eburn2", 58, 58, 1000, 0, 15, 25, 6, 6},      // along the top of the door
+    {"Eburn1", 342, 309, 250, 285, 4, 15, 2, 1},  // from the broom's foot up to the vines
+    {"Eburn2", 58, 58, 1000, 0, 15, 25, 6, 6},    // along the top of the door
 };
 
 ParticleType firetype(float halfrun) {
@@ -235,7 +235,8 @@ void addburn(Room& room, const Burn& b) {
   const float dx = b.runx, dy = -b.runup;
   const float half = std::sqrt(dx * dx + dy * dy) / 2;
   const float along = std::atan2(dy, dx) * 180 / 3.14159265f;
-  Emitter& e = room.view().insert(ps.createEmitter(b.name, b.x + dx / 2, b.y + dy / 2, -along, true));
+  Emitter& e =
+      room.view().insert(ps.createEmitter(b.name, b.x + dx / 2, b.y + dy / 2, -along, true));
   e.rotation = along;
   const std::string own = b.name;
   const std::pair<const char*, ParticleType> types[] = {

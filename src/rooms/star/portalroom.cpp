@@ -118,8 +118,8 @@ void portalroom(Room& room) {
   room.view().insert(ps.createEmitter("flareoutE1", 622, 203, 0, false));
   ps.attach("flareoutE1", "flareout", 20, 99999, 0);
   addPortal(ps, room.view(), "portalE1", 761, 304, 0.5f);
-  for (const char* path : {"sounds/thunder1.mp3", "sounds/thunder2.mp3",
-                           "sounds/tombstoneglow.mp3", "sounds/portalactive.mp3"})
+  for (const char* path : {"sounds/thunder1.mp3", "sounds/thunder2.mp3", "sounds/tombstoneglow.mp3",
+                           "sounds/portalactive.mp3"})
     room.sound(path);
 
   room.image("images/portalroom.jpg", {568, 320, 1136, 640});

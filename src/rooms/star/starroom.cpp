@@ -25,9 +25,15 @@ struct StarRoom {
 struct ArchPoint {
   float x, y;
 };
-constexpr std::array<ArchPoint, 9> kArch{
-    {{476, 197}, {488, 171}, {507, 148}, {533, 133}, {563, 126}, {596, 134}, {624, 148},
-     {646, 171}, {657, 197}}};
+constexpr std::array<ArchPoint, 9> kArch{{{476, 197},
+                                          {488, 171},
+                                          {507, 148},
+                                          {533, 133},
+                                          {563, 126},
+                                          {596, 134},
+                                          {624, 148},
+                                          {646, 171},
+                                          {657, 197}}};
 
 std::string archflash(int k) {
   return "flashE" + std::to_string(k);
@@ -84,8 +90,7 @@ void starroom(Room& room) {
 
   room.image("images/starroom.jpg", {568, 320, 1136, 640});
   s.leftglow = &transparent(room.image("images/starroomlefttorchglow.jpg", {300, 106, 118, 212}));
-  s.rightglow =
-      &transparent(room.image("images/starroomrighttorchglow.jpg", {838, 106, 118, 212}));
+  s.rightglow = &transparent(room.image("images/starroomrighttorchglow.jpg", {838, 106, 118, 212}));
   s.opendoor = &transparent(room.image("images/starroomdoorreveal.jpg", {566, 292, 140, 260}));
   room.area({565, 290, 142, 250}, [&room] { tapstardoor(room); });
   room.area({295, 250, 142, 202}, [&room] { room.go(SceneId::starroomwheel); });

@@ -17,6 +17,7 @@
 #include "rooms/spiral/spiral.hpp"
 #include "rooms/stairs/stairs.hpp"
 #include "rooms/star/star.hpp"
+#include "rooms/template.hpp"
 #include "rooms/tree/tree.hpp"
 #include "story/story.hpp"
 
@@ -163,8 +164,9 @@ Room::Builder builder(SceneId id) {
     case SceneId::telescopedoor: return rooms::telescopedoor;
     case SceneId::telescopeclose: return rooms::telescopeclose;
     case SceneId::telescopeview: return rooms::telescopeview;
-    default: return nullptr;
+    case SceneId::template_: return rooms::scenetemplate;
   }
+  return nullptr;
 }
 
 }  // namespace

@@ -181,5 +181,21 @@ TEST_F(Fixture, AScenesTimersTweensAndSoundsEndWithIt) {
   EXPECT_EQ(fired, 0);
 }
 
+TEST_F(Fixture, EverySceneOpensOnANewGameAndTakesTouches) {
+  for (int i = 0; i < kSceneCount; ++i) {
+    const SceneId id = static_cast<SceneId>(i);
+    play::Session fresh(options);
+    fresh.launch();
+    fresh.state().scenes.gotoScene(std::string(info(id).name));
+    fresh.state().scenes.settle();
+    EXPECT_EQ(fresh.state().scenes.currentName(), info(id).name);
+    fresh.wait(500);
+    EXPECT_EQ(fresh.state().transitioninprogress, 0) << info(id).name;
+    if (info(id).room) {
+      EXPECT_EQ(fresh.state()[Key::scene], info(id).number) << info(id).name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tv

@@ -3,7 +3,6 @@
 // the door leads to them; on the first arrival after that a light runs along the arch over it and
 // the door fades open, and from then on it leads to the portal room.
 
-#include <array>
 #include <string>
 
 #include "core/particlepresets.hpp"
@@ -25,15 +24,8 @@ struct StarRoom {
 struct ArchPoint {
   float x, y;
 };
-constexpr std::array<ArchPoint, 9> kArch{{{476, 197},
-                                          {488, 171},
-                                          {507, 148},
-                                          {533, 133},
-                                          {563, 126},
-                                          {596, 134},
-                                          {624, 148},
-                                          {646, 171},
-                                          {657, 197}}};
+constexpr ArchPoint kArch[9] = {{476, 197}, {488, 171}, {507, 148}, {533, 133}, {563, 126},
+                                {596, 134}, {624, 148}, {646, 171}, {657, 197}};
 
 std::string archflash(int k) {
   return "flashE" + std::to_string(k);

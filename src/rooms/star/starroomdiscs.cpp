@@ -17,60 +17,23 @@ using enum Key;
 namespace {
 
 struct DiscLook {
-  const char* picture;
-  const char* mask;
-  Box disc;        // centre and size of the picture
-  Box area;        // the touch area, which does not turn
-  float glowdrop;  // the glow stands this far above the centre when the disc is upright
+  const char* stem;  // the picture "images/<stem>.jpg", cut round by "images/<stem>mask.jpg"
+  Box disc;          // centre and size of the picture
+  Box area;          // the touch area, which does not turn
+  float glowdrop;    // the glow stands this far above the centre when the disc is upright
 };
 
 // Drawn in this order, so the small discs lie over the edges of the others.
 const std::array<DiscLook, star::kDiscs> kDiscLooks{{
-    {"images/stardisc1.jpg",
-     "images/stardisc1mask.jpg",
-     {568, 280, 248, 248},
-     {568, 324, 164, 164},
-     90},
-    {"images/stardisc2.jpg",
-     "images/stardisc2mask.jpg",
-     {424, 136, 192, 192},
-     {425, 135, 164, 164},
-     60},
-    {"images/stardisc2.jpg",
-     "images/stardisc2mask.jpg",
-     {714, 136, 192, 192},
-     {715, 135, 164, 164},
-     60},
-    {"images/stardisc2.jpg",
-     "images/stardisc2mask.jpg",
-     {424, 424, 192, 192},
-     {425, 424, 164, 164},
-     60},
-    {"images/stardisc2.jpg",
-     "images/stardisc2mask.jpg",
-     {714, 424, 192, 192},
-     {715, 424, 164, 164},
-     60},
-    {"images/stardisc6.jpg",
-     "images/stardisc6mask.jpg",
-     {568, 103, 140, 140},
-     {568, 108, 116, 116},
-     40},
-    {"images/stardisc6.jpg",
-     "images/stardisc6mask.jpg",
-     {397, 279, 140, 140},
-     {397, 280, 116, 116},
-     40},
-    {"images/stardisc6.jpg",
-     "images/stardisc6mask.jpg",
-     {741, 279, 140, 140},
-     {742, 280, 116, 116},
-     40},
-    {"images/stardisc6.jpg",
-     "images/stardisc6mask.jpg",
-     {568, 453, 140, 140},
-     {568, 452, 116, 116},
-     40},
+    {"stardisc1", {568, 280, 248, 248}, {568, 324, 164, 164}, 90},
+    {"stardisc2", {424, 136, 192, 192}, {425, 135, 164, 164}, 60},
+    {"stardisc2", {714, 136, 192, 192}, {715, 135, 164, 164}, 60},
+    {"stardisc2", {424, 424, 192, 192}, {425, 424, 164, 164}, 60},
+    {"stardisc2", {714, 424, 192, 192}, {715, 424, 164, 164}, 60},
+    {"stardisc6", {568, 103, 140, 140}, {568, 108, 116, 116}, 40},
+    {"stardisc6", {397, 279, 140, 140}, {397, 280, 116, 116}, 40},
+    {"stardisc6", {741, 279, 140, 140}, {742, 280, 116, 116}, 40},
+    {"stardisc6", {568, 453, 140, 140}, {568, 452, 116, 116}, 40},
 }};
 
 struct StarDoor {
@@ -138,8 +101,9 @@ void starroomdiscs(Room& room) {
     const DiscLook& d = kDiscLooks[k - 1];
     Group& disc = room.group(d.disc.cx, d.disc.cy);
     addSymbolGlow(room.particles(), disc, glow(k), 0, -d.glowdrop, 0.3f);
-    Image& picture = room.image(d.picture, {0, 0, d.disc.w, d.disc.h}, &disc);
-    room.mask(picture, d.mask);
+    const std::string stem = std::string("images/") + d.stem;
+    Image& picture = room.image(stem + ".jpg", {0, 0, d.disc.w, d.disc.h}, &disc);
+    room.mask(picture, stem + "mask.jpg");
     s.disc[k - 1] = &disc;
   }
   for (int k = 1; k <= star::kDiscs; ++k) room.particles().start(glow(k));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: unit tests, play scripts, and the real
-# window under a virtual display.
+# Installs what is missing, builds, and runs every test: unit tests, play scripts, the real window
+# under a virtual display, and the tests again under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -10,3 +10,6 @@ echo "== unit tests and play scripts"
 ctest --test-dir build --output-on-failure -j "$(jobs_for_machine)"
 echo "== the real window"
 scripts/window-check.sh build
+echo "== unit tests and play scripts under AddressSanitizer and UBSan"
+build_game build-sanitize -DTHORNVAULT_SANITIZE=ON -DTHORNVAULT_DESKTOP=OFF
+ctest --test-dir build-sanitize --output-on-failure -j "$(jobs_for_machine)"

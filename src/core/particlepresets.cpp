@@ -552,6 +552,28 @@ ParticleType redCloud2() {
   });
 }
 
+ParticleType flareout(const std::string& image, float width, float height, float speed,
+                      float directionSpread) {
+  ParticleType t;
+  t.images = {image};
+  t.width = width;
+  t.height = height;
+  t.startSpeed = speed;
+  t.speedChange = -2;
+  t.directionSpread = directionSpread;
+  t.turnsAlongPath = true;
+  t.startOpacity = 0;
+  t.fadeInSpeed = 2;
+  t.fadeOutSpeed = -1;
+  t.fadeOutDelay = 1000;
+  t.startScale = 1;
+  t.scaleOutSpeed = -1;
+  t.scaleOutDelay = 500;
+  t.removedOffScreen = true;
+  t.lifetime = 2000;
+  return t;
+}
+
 Emitter& addTorch(ParticleSystem& ps, Group& parent, const std::string& name, float x, float y,
                   float scale, const TorchLook& look) {
   using Sparks = TorchLook::Sparks;

@@ -34,6 +34,11 @@ ParticleType spinningRedFlash();  // redFlash with rotation spread 80, spin 50, 
 ParticleType redCloud1();         // "cloud1" red, no tint change, fading out after 200 ms
 ParticleType redCloud2();         // redCloud1's form of "cloud2", drawn adding light
 
+// Flares thrown out of a point that slow, fade and shrink: the burst of an opening door or a
+// revealed symbol. Several rooms use it with their own picture, speed and spread.
+ParticleType flareout(const std::string& image, float width, float height, float speed,
+                      float directionSpread);
+
 // A wall torch: smoke then fire, 10 a second each for 999999 ms, angle 0, no loop.
 struct TorchLook {
   enum class Sparks { none, beforeSmoke, afterFire };

@@ -65,23 +65,7 @@ constexpr Debris kDebris[4] = {
 
 // Small white flares thrown out in every direction from above the pedestal.
 ParticleType flareout() {
-  ParticleType t;
-  t.images = {"images/flare.png"};
-  t.width = t.height = 64;
-  t.startSpeed = 350;
-  t.speedChange = -2;
-  t.directionSpread = 360;
-  t.startOpacity = 0;
-  t.fadeInSpeed = 2;
-  t.fadeOutSpeed = -1;
-  t.fadeOutDelay = 1000;
-  t.startScale = 1;
-  t.scaleOutSpeed = -1;
-  t.scaleOutDelay = 500;
-  t.turnsAlongPath = true;
-  t.removedOffScreen = true;
-  t.lifetime = 2000;
-  return t;
+  return tv::flareout("images/flare.png", 64, 64, 350, 360);
 }
 
 void addeffects(Room& room) {

@@ -28,24 +28,7 @@ constexpr Burst kBursts[] = {{"flareoutE1", "flashE1", 638, 286, 90},
                              {"flareoutE4", "flashE4", 502, 288, 270}};
 
 ParticleType flareout() {
-  ParticleType t;
-  t.images = {"images/colored_stars2red.png"};
-  t.width = 68;
-  t.height = 56;
-  t.startSpeed = 350;
-  t.speedChange = -2;
-  t.directionSpread = 90;
-  t.startOpacity = 0;
-  t.fadeInSpeed = 2;
-  t.fadeOutSpeed = -1;
-  t.fadeOutDelay = 1000;
-  t.startScale = 1;
-  t.scaleOutSpeed = -1;
-  t.scaleOutDelay = 500;
-  t.turnsAlongPath = true;
-  t.removedOffScreen = true;
-  t.lifetime = 2000;
-  return t;
+  return tv::flareout("images/colored_stars2red.png", 68, 56, 350, 90);
 }
 
 struct RuneDoor {

@@ -23,26 +23,9 @@ struct Hub {
 
 // Red stars thrown out from the door's middle, for the opening.
 ParticleType flareout() {
-  ParticleType t;
-  t.images = {"images/colored_stars2red.png"};
-  t.width = 68;
-  t.height = 56;
-  t.startSpeed = 800;
-  t.speedChange = -2;
-  t.directionSpread = 360;
+  ParticleType t = tv::flareout("images/colored_stars2red.png", 68, 56, 800, 360);
   t.spin = 90;
-  t.startOpacity = 0;
-  t.fadeInSpeed = 2;
-  t.fadeOutSpeed = -1;
-  t.fadeOutDelay = 1000;
-  t.startScale = 1;
-  t.scaleOutSpeed = -1;
-  t.scaleOutDelay = 500;
-  t.turnsAlongPath = true;
-  t.removedOffScreen = true;
-  t.lifetime = 2000;
   t.blend = Blend::add;
-  t.startTint = {1, 1, 1, 1};
   return t;
 }
 

@@ -50,23 +50,7 @@ struct Portal {
 };
 
 ParticleType flareout() {
-  ParticleType t;
-  t.images = {"images/flarered.png"};
-  t.width = t.height = 64;
-  t.startSpeed = 350;
-  t.speedChange = -2;
-  t.directionSpread = 360;
-  t.turnsAlongPath = true;
-  t.startOpacity = 0;
-  t.fadeInSpeed = 2;
-  t.fadeOutSpeed = -1;
-  t.fadeOutDelay = 1000;
-  t.startScale = 1;
-  t.scaleOutSpeed = -1;
-  t.scaleOutDelay = 500;
-  t.removedOffScreen = true;
-  t.lifetime = 2000;
-  return t;
+  return tv::flareout("images/flarered.png", 64, 64, 350, 360);
 }
 
 void flashbolt(Room& room, Image& bolt) {

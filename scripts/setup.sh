@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgles-dev libegl-dev libgl1-mesa-dri libpng-dev)
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils python3)
 
 # Installs the Debian packages of the list that are not installed yet, saying which.
 need_packages() {

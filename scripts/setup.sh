@@ -3,6 +3,8 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgles-dev libegl-dev libgl1-mesa-dri libpng-dev)
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils python3)
+# The browser build: Emscripten (Debian's, with its own clang) and a web server to try it with.
+WEB_PACKAGES=(emscripten cmake ninja-build python3)
 
 # Installs the Debian packages of the list that are not installed yet, saying which.
 need_packages() {
@@ -28,4 +30,16 @@ build_game() {
   shift
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$dir" -j "$(jobs_for_machine)"
+}
+
+# build_web SITE: the browser's program into the folder SITE (index.html, thornvault.js, .wasm and
+# .data), built in build/web-build. Emscripten's optimiser needs Debian's node modules.
+build_web() {
+  local site
+  site="$(realpath -m "$1")"
+  export NODE_PATH=/usr/share/nodejs
+  emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DTHORNVAULT_WEB=ON -DTHORNVAULT_DESKTOP=OFF -DTHORNVAULT_TESTS=OFF \
+    -DTHORNVAULT_WEB_SITE="$site" >/dev/null
+  cmake --build build/web-build -j "$(jobs_for_machine)"
 }

@@ -36,7 +36,9 @@ def back_arrow(ctx, cx, cy, r):
     ctx.arc(cx + r * 0.1, cy + r * 0.2, r * 0.72, math.pi * 1.05, math.pi * 1.95)
     ctx.stroke()
     # Arrow head at the left end, pointing down-left.
-    hx, hy = cx + r * 0.1 - r * 0.72 * math.cos(0.05 * math.pi), cy + r * 0.2 + r * 0.72 * math.sin(0.05 * math.pi)
+    hx, hy = cx + r * 0.1 - r * 0.72 * math.cos(0.05 * math.pi), cy + r * 0.2 + r * 0.72 * math.sin(
+        0.05 * math.pi
+    )
     ctx.move_to(hx - r * 0.55, hy - r * 0.1)
     ctx.line_to(hx + r * 0.45, hy - r * 0.1)
     ctx.line_to(hx - 0.02 * r, hy + r * 0.62)
@@ -72,16 +74,25 @@ def uibar(job):
     panel = shape_mask(w, h, lambda c: (rounded_rect(c, 8, 9, w - 16, h - 17, 10), c.fill()))
     wells = np.zeros((h, w))
     for x, y in slot_centres():
-        wells = np.maximum(wells, shape_mask(w, h, lambda c: (rounded_rect(c, x - 38, y - 36, 76, 72, 11), c.fill())))
+        wells = np.maximum(
+            wells,
+            shape_mask(w, h, lambda c: (rounded_rect(c, x - 38, y - 36, 76, 72, 11), c.fill())),
+        )
     plates = np.zeros((h, w))
     for x0, x1 in ((14, BACK_END - 8), (1028, w - 14)):
-        plates = np.maximum(plates, shape_mask(w, h, lambda c: (rounded_rect(c, x0, 15, x1 - x0, h - 30, 9), c.fill())))
+        plates = np.maximum(
+            plates,
+            shape_mask(w, h, lambda c: (rounded_rect(c, x0, 15, x1 - x0, h - 30, 9), c.fill())),
+        )
     arrow = shape_mask(w, h, lambda c: back_arrow(c, (14 + BACK_END - 8) / 2, h / 2 - 2, 25), 0.6)
     gate = shape_mask(w, h, lambda c: castle_gate(c, (1028 + w - 14) / 2, h / 2 - 2, 22), 0.6)
     rivets = np.zeros((h, w))
     for x in list(range(40, w - 30, 85)) + [w - 40]:
         for y in (5.5, h - 8.5):
-            rivets = np.maximum(rivets, shape_mask(w, h, lambda c, x=x, y=y: (c.arc(x, y, 2.6, 0, 7), c.fill()), 0.7))
+            rivets = np.maximum(
+                rivets,
+                shape_mask(w, h, lambda c, x=x, y=y: (c.arc(x, y, 2.6, 0, 7), c.fill()), 0.7),
+            )
 
     # Height ---------------------------------------------------------------------------------
     height = 5 * blur(outer, 1.5) + 3 * blur(panel, 1.2) - 9 * blur(wells, 2.2)
@@ -90,7 +101,13 @@ def uibar(job):
     height += 0.8 * t * panel * (1 - wells) * (1 - plates)
 
     # Colour ---------------------------------------------------------------------------------
-    iron = flat.ramp(fbm(w, h, 12, 6, 4), (0, (40, 38, 37)), (0.55, (70, 66, 62)), (0.8, (96, 70, 48)), (1, (120, 74, 40)))
+    iron = flat.ramp(
+        fbm(w, h, 12, 6, 4),
+        (0, (40, 38, 37)),
+        (0.55, (70, 66, 62)),
+        (0.8, (96, 70, 48)),
+        (1, (120, 74, 40)),
+    )
     leather = flat.ramp(fbm(w, h, 5, 7, 3), (0, (24, 17, 14)), (1, (46, 32, 24)))
     brass = flat.metal(w, h, 8)
     gold = flat.metal(w, h, 9, (190, 150, 80), (250, 226, 160))
@@ -112,7 +129,12 @@ def uibar(job):
 def ui_select(job):
     """A glowing gold frame round the chosen slot."""
     w, h = 92 * 2, 98 * 2
-    ring = shape_mask(w, h, lambda c: (c.set_line_width(9), rounded_rect(c, 12, 12, w - 24, h - 24, 20), c.stroke()), 0.8)
+    ring = shape_mask(
+        w,
+        h,
+        lambda c: (c.set_line_width(9), rounded_rect(c, 12, 12, w - 24, h - 24, 20), c.stroke()),
+        0.8,
+    )
     glow = blur(ring, 8) * 1.6
     height = 4 * blur(ring, 1.5)
     gold = flat.metal(w, h, 10, (205, 160, 70), (255, 236, 170))
@@ -138,7 +160,9 @@ def medallion(w, h, symbol_mask, symbol_colour, seed):
     halo = blur(disc, 3) * 0.6
     alpha = np.maximum(disc, halo)
     shaded = shaded * disc[..., None]
-    return flat.rgba(shaded / np.maximum(alpha, 1e-3)[..., None] * disc[..., None] + 0 * shaded, alpha)
+    return flat.rgba(
+        shaded / np.maximum(alpha, 1e-3)[..., None] * disc[..., None] + 0 * shaded, alpha
+    )
 
 
 BUTTON = (76 * 2, 80 * 2)
@@ -162,9 +186,45 @@ def mapui(job):
         c.fill()
 
     mask = shape_mask(w, h, sheet, 0.6)
-    folds = shape_mask(w, h, lambda c: [(c.set_line_width(2.5), c.move_to(cx + dx, cy - 38), c.line_to(cx + dx, cy + 40), c.stroke()) for dx in (-14, 14)], 0.8)
-    trail = shape_mask(w, h, lambda c: (c.set_line_width(4), c.set_dash([6, 5]), c.move_to(cx - 34, cy + 22), c.curve_to(cx - 10, cy + 20, cx - 20, cy - 12, cx + 22, cy - 14), c.stroke()), 0.5)
-    cross = shape_mask(w, h, lambda c: (c.set_line_width(5), c.move_to(cx + 18, cy - 24), c.line_to(cx + 32, cy - 8), c.move_to(cx + 32, cy - 24), c.line_to(cx + 18, cy - 8), c.stroke()), 0.5)
+    folds = shape_mask(
+        w,
+        h,
+        lambda c: [
+            (
+                c.set_line_width(2.5),
+                c.move_to(cx + dx, cy - 38),
+                c.line_to(cx + dx, cy + 40),
+                c.stroke(),
+            )
+            for dx in (-14, 14)
+        ],
+        0.8,
+    )
+    trail = shape_mask(
+        w,
+        h,
+        lambda c: (
+            c.set_line_width(4),
+            c.set_dash([6, 5]),
+            c.move_to(cx - 34, cy + 22),
+            c.curve_to(cx - 10, cy + 20, cx - 20, cy - 12, cx + 22, cy - 14),
+            c.stroke(),
+        ),
+        0.5,
+    )
+    cross = shape_mask(
+        w,
+        h,
+        lambda c: (
+            c.set_line_width(5),
+            c.move_to(cx + 18, cy - 24),
+            c.line_to(cx + 32, cy - 8),
+            c.move_to(cx + 32, cy - 24),
+            c.line_to(cx + 18, cy - 8),
+            c.stroke(),
+        ),
+        0.5,
+    )
     parchment = flat.ramp(fbm(w, h, 10, 3, 3), (0, (196, 168, 118)), (1, (240, 222, 180)))
     colour = parchment * (1 - 0.25 * folds[..., None])
     colour = colour + ((92, 62, 36) - colour) * trail[..., None]
@@ -176,7 +236,9 @@ def mapui(job):
 def hintui(job):
     """Hints: a question mark, the sign everyone reads at once."""
     w, h = BUTTON
-    letter = flat.lettering("?", 96, "book-black", fill=(250, 226, 150), outline=(60, 36, 14), shadow=0, stroke=4)
+    letter = flat.lettering(
+        "?", 96, "book-black", fill=(250, 226, 150), outline=(60, 36, 14), shadow=0, stroke=4
+    )
     layer = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     layer.alpha_composite(letter, ((w - letter.width) // 2, (h - letter.height) // 2 + 2))
     a = np.array(layer, float)
@@ -188,11 +250,27 @@ def journalui(job):
     """The journal: a leather-bound book with a brass clasp."""
     w, h = BUTTON
     cx, cy = w / 2, h / 2
-    cover = shape_mask(w, h, lambda c: (rounded_rect(c, cx - 32, cy - 40, 62, 80, 6), c.fill()), 0.6)
+    cover = shape_mask(
+        w, h, lambda c: (rounded_rect(c, cx - 32, cy - 40, 62, 80, 6), c.fill()), 0.6
+    )
     pages = shape_mask(w, h, lambda c: (c.rectangle(cx + 26, cy - 36, 8, 72), c.fill()), 0.5)
     spine = shape_mask(w, h, lambda c: (c.rectangle(cx - 32, cy - 40, 12, 80), c.fill()), 0.8)
     clasp = shape_mask(w, h, lambda c: (rounded_rect(c, cx + 18, cy - 8, 18, 16, 3), c.fill()), 0.5)
-    emblem = shape_mask(w, h, lambda c: (c.set_line_width(3), c.arc(cx + 2, cy, 12, 0, 7), c.stroke(), c.move_to(cx + 2, cy - 12), c.line_to(cx + 2, cy + 12), c.move_to(cx - 10, cy), c.line_to(cx + 14, cy), c.stroke()), 0.5)
+    emblem = shape_mask(
+        w,
+        h,
+        lambda c: (
+            c.set_line_width(3),
+            c.arc(cx + 2, cy, 12, 0, 7),
+            c.stroke(),
+            c.move_to(cx + 2, cy - 12),
+            c.line_to(cx + 2, cy + 12),
+            c.move_to(cx - 10, cy),
+            c.line_to(cx + 14, cy),
+            c.stroke(),
+        ),
+        0.5,
+    )
     leather = flat.ramp(fbm(w, h, 6, 4, 3), (0, (96, 34, 20)), (1, (150, 62, 34)))
     colour = leather * (1 - 0.3 * spine[..., None])
     colour = colour + ((236, 222, 190) - colour) * pages[..., None]
@@ -253,7 +331,12 @@ def book_frame(t_open, flip, w, h, glow):
             ctx.stroke()
     if flip:
         a = math.pi * flip
-        quad(0, pw * math.cos(a), 12 * math.sin(a), (0.97, 0.93, 0.82) if math.cos(a) > 0 else (0.86, 0.8, 0.66))
+        quad(
+            0,
+            pw * math.cos(a),
+            12 * math.sin(a),
+            (0.97, 0.93, 0.82) if math.cos(a) > 0 else (0.86, 0.8, 0.66),
+        )
     return c.picture()
 
 

@@ -13,7 +13,8 @@ OVER = 2  # pixels per content unit
 
 def flame_tongue(w, h, seed, lean=0.0):
     """One tongue of flame, widest low down and licking up to a flickering tip. Hot white-yellow at
-    its root, orange to deep red at the edges; alpha falls off softly so that many add into a fire."""
+    its root, orange to deep red at the edges; alpha falls off softly so that many add into a fire.
+    """
     x, y = grid(w, h)
     u, v = x / (w / 2), y / (h / 2)  # -1..1; v is +1 at the bottom
     turb = fbm(w, h, w / 3, seed, 4) - 0.5
@@ -25,7 +26,14 @@ def flame_tongue(w, h, seed, lean=0.0):
     alpha = smoothstep(0, 0.5, body) * smoothstep(1.0, 0.86, s)
     alpha = alpha * (0.85 + 0.5 * turb) * smoothstep(1.0, 0.55, t + 0.25 * turb)
     heat = np.clip(body * 1.3 * (1 - 0.8 * t), 0, 1)
-    colour = ramp(heat, (0, (150, 24, 4)), (0.3, (235, 92, 16)), (0.6, (255, 170, 52)), (0.85, (255, 228, 140)), (1, (255, 250, 225)))
+    colour = ramp(
+        heat,
+        (0, (150, 24, 4)),
+        (0.3, (235, 92, 16)),
+        (0.6, (255, 170, 52)),
+        (0.85, (255, 228, 140)),
+        (1, (255, 250, 225)),
+    )
     return rgba(colour, alpha.clip(0, 1))
 
 
@@ -50,11 +58,21 @@ def puff(w, h, seed, light, dark, density=1.0, wisp=0.0):
     return rgba(colour, alpha)
 
 
-@picture("smoke_whispery_bright.png", "smoke1_light_dark.png", "smoke3.png", kind="flat", engine="python")
+@picture(
+    "smoke_whispery_bright.png", "smoke1_light_dark.png", "smoke3.png", kind="flat", engine="python"
+)
 def smoke(job):
-    flat.save(puff(30 * 4, 30 * 4, 3, (228, 224, 218), (150, 146, 142), 0.7, 0.9), job.path("smoke_whispery_bright.png"))
-    flat.save(puff(256, 256, 5, (200, 194, 186), (64, 60, 58), 0.95), job.path("smoke1_light_dark.png"))
-    flat.save(puff(256 * OVER, 256 * OVER, 9, (250, 250, 252), (190, 196, 204), 0.6, 0.6), job.path("smoke3.png"))
+    flat.save(
+        puff(30 * 4, 30 * 4, 3, (228, 224, 218), (150, 146, 142), 0.7, 0.9),
+        job.path("smoke_whispery_bright.png"),
+    )
+    flat.save(
+        puff(256, 256, 5, (200, 194, 186), (64, 60, 58), 0.95), job.path("smoke1_light_dark.png")
+    )
+    flat.save(
+        puff(256 * OVER, 256 * OVER, 9, (250, 250, 252), (190, 196, 204), 0.6, 0.6),
+        job.path("smoke3.png"),
+    )
 
 
 def streak(w, h, core, edge, tail=1.0):
@@ -72,7 +90,9 @@ def streak(w, h, core, edge, tail=1.0):
 @picture("red_spark.png", "spark_with_trail.png", kind="flat", engine="python")
 def sparks(job):
     flat.save(streak(8 * 4, 32 * 4, (255, 170, 60), (200, 40, 10), 0.9), job.path("red_spark.png"))
-    flat.save(streak(8 * 4, 32 * 4, (255, 210, 110), (230, 90, 20), 1.0), job.path("spark_with_trail.png"))
+    flat.save(
+        streak(8 * 4, 32 * 4, (255, 210, 110), (230, 90, 20), 1.0), job.path("spark_with_trail.png")
+    )
 
 
 def flare(size, tint, rays=6, seed=1):
@@ -81,10 +101,19 @@ def flare(size, tint, rays=6, seed=1):
     r = np.hypot(x, y) / (size / 2)
     a = np.arctan2(y, x)
     rng = np.random.RandomState(seed)
-    spikes = sum(np.exp(-((np.angle(np.exp(1j * (a - rng.uniform(0, np.pi)))) * 2) ** 2) * 900) for _ in range(rays))
-    light = np.exp(-((r / 0.09) ** 2)) + 0.45 * np.exp(-((r / 0.35) ** 2)) + 0.5 * spikes * np.exp(-r * 3)
+    spikes = sum(
+        np.exp(-((np.angle(np.exp(1j * (a - rng.uniform(0, np.pi)))) * 2) ** 2) * 900)
+        for _ in range(rays)
+    )
+    light = (
+        np.exp(-((r / 0.09) ** 2))
+        + 0.45 * np.exp(-((r / 0.35) ** 2))
+        + 0.5 * spikes * np.exp(-r * 3)
+    )
     light = light * smoothstep(1.0, 0.8, r)
-    colour = ramp(np.clip(light, 0, 1), (0, np.array(tint) * 0.6), (0.5, tint), (1, (255, 255, 245)))
+    colour = ramp(
+        np.clip(light, 0, 1), (0, np.array(tint) * 0.6), (0.5, tint), (1, (255, 255, 245))
+    )
     return rgba(colour, np.clip(light * 1.2, 0, 1))
 
 
@@ -102,7 +131,13 @@ def fireball(size, seed, hot):
     n = fbm(size, size, size / 4, seed, 5)
     edge = smoothstep(1.0, 0.4, r + 0.5 * (n - 0.5))
     heat = np.clip(edge * (0.5 + 0.8 * n) * hot, 0, 1.2)
-    colour = ramp(heat / 1.2, (0, (110, 20, 4)), (0.35, (220, 80, 14)), (0.7, (255, 170, 50)), (1, (255, 245, 200)))
+    colour = ramp(
+        heat / 1.2,
+        (0, (110, 20, 4)),
+        (0.35, (220, 80, 14)),
+        (0.7, (255, 170, 50)),
+        (1, (255, 245, 200)),
+    )
     return rgba(colour, np.clip(edge * (0.6 + 0.6 * n), 0, 1))
 
 
@@ -120,9 +155,15 @@ def stars(job):
     light, tint = np.zeros((h, w)), np.zeros((h, w, 3))
     rng = np.random.RandomState(4)
     for i in range(7):
-        cx, cy, s = rng.uniform(-w * 0.33, w * 0.33), rng.uniform(-h * 0.3, h * 0.3), rng.uniform(5, 13)
+        cx, cy, s = (
+            rng.uniform(-w * 0.33, w * 0.33),
+            rng.uniform(-h * 0.3, h * 0.3),
+            rng.uniform(5, 13),
+        )
         dx, dy = np.abs(x - cx), np.abs(y - cy)
-        star = np.exp(-(dx * dy) / (s * 0.9)) * np.exp(-np.hypot(dx, dy) / (s * 1.3)) + np.exp(-(np.hypot(dx, dy) / (s * 0.35)) ** 2)
+        star = np.exp(-(dx * dy) / (s * 0.9)) * np.exp(-np.hypot(dx, dy) / (s * 1.3)) + np.exp(
+            -((np.hypot(dx, dy) / (s * 0.35)) ** 2)
+        )
         colour = np.array([(255, 90, 70), (255, 180, 80), (255, 130, 150)][i % 3], float)
         light += star
         tint += star[..., None] * colour
@@ -142,7 +183,13 @@ def planet(job):
     sign = canvas.picture()[..., 3] / 255
     from PIL import Image, ImageFilter
 
-    glow = np.array(Image.fromarray((sign * 255).astype("u1")).filter(ImageFilter.GaussianBlur(size / 30)), float) / 255
+    glow = (
+        np.array(
+            Image.fromarray((sign * 255).astype("u1")).filter(ImageFilter.GaussianBlur(size / 30)),
+            float,
+        )
+        / 255
+    )
     alpha = np.clip(sign + glow * 1.4, 0, 1)
     colour = ramp(np.clip(sign + glow * 0.3, 0, 1), (0, (255, 200, 140)), (1, (255, 255, 245)))
     flat.save(rgba(colour, alpha), job.path("forgeplanetsymbol.png"))
@@ -162,7 +209,14 @@ def cloud(size, seed, light, dark, stars=0):
             field[cy, cx] = rng.uniform(0.5, 1)
         from PIL import Image, ImageFilter
 
-        field = np.array(Image.fromarray((field * 255).astype("u1")).filter(ImageFilter.GaussianBlur(1.2)), float) / 255 * 6
+        field = (
+            np.array(
+                Image.fromarray((field * 255).astype("u1")).filter(ImageFilter.GaussianBlur(1.2)),
+                float,
+            )
+            / 255
+            * 6
+        )
         colour = colour + 255 * np.clip(field, 0, 1)[..., None]
         alpha = np.maximum(alpha, np.clip(field, 0, 1) * smoothstep(1, 0.5, r))
     return rgba(colour, alpha.clip(0, 1))
@@ -184,15 +238,21 @@ def water(job):
     for cx, cy, s in ((-14, -18, 13), (16, 4, 10), (-4, 22, 8), (20, -26, 6)):
         d = np.hypot(x - cx, (y - cy) * 0.85) / s
         alpha = np.maximum(alpha, smoothstep(1, 0.75, d) * 0.85)
-        light = np.maximum(light, np.exp(-((np.hypot(x - cx + s * 0.35, y - cy + s * 0.4) / (s * 0.3)) ** 2)))
+        light = np.maximum(
+            light, np.exp(-((np.hypot(x - cx + s * 0.35, y - cy + s * 0.4) / (s * 0.3)) ** 2))
+        )
     colour = ramp(light, (0, (150, 180, 200)), (1, (255, 255, 255)))
     flat.save(rgba(colour, np.maximum(alpha * 0.8, light)), job.path("drops.png"))
     # Foam: churned white water.
     size = 64 * OVER
     x, y = grid(size, size)
     n = fbm(size, size, size / 6, 41, 5)
-    alpha = smoothstep(1, 0.4, np.hypot(x, y) / (size / 2) + 0.5 * (n - 0.5)) * smoothstep(0.35, 0.65, n)
-    flat.save(rgba(ramp(n, (0, (180, 200, 210)), (1, (255, 255, 255))), alpha), job.path("foam.png"))
+    alpha = smoothstep(1, 0.4, np.hypot(x, y) / (size / 2) + 0.5 * (n - 0.5)) * smoothstep(
+        0.35, 0.65, n
+    )
+    flat.save(
+        rgba(ramp(n, (0, (180, 200, 210)), (1, (255, 255, 255))), alpha), job.path("foam.png")
+    )
     # Splat: a splash thrown outward.
     size = 50 * 4
     x, y = grid(size, size)
@@ -201,4 +261,6 @@ def water(job):
     petals = 0.55 + 0.35 * np.abs(np.sin(a * 3.5 + 0.4)) ** 3
     n = fbm(size, size, size / 8, 42, 4)
     alpha = smoothstep(petals + 0.1, petals - 0.15, r + 0.25 * (n - 0.5)) * (0.6 + 0.4 * n)
-    flat.save(rgba(ramp(n, (0, (170, 196, 214)), (1, (250, 252, 255))), alpha), job.path("splat.png"))
+    flat.save(
+        rgba(ramp(n, (0, (170, 196, 214)), (1, (250, 252, 255))), alpha), job.path("splat.png")
+    )

@@ -40,8 +40,8 @@ class Target:
         self.engine = options.get("engine", "blender")
         self.final_only = options.get("final_only", False)
         self.options = options
-        parts = source.split("/")
-        self.area = parts[1] if parts[0] == "rooms" else parts[0]
+        chunks = source.split("/")
+        self.area = chunks[1] if chunks[0] == "rooms" else chunks[0]
         self.name = f"{source[:-3]}:{function}"
 
     def __repr__(self):

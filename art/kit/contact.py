@@ -30,10 +30,18 @@ def sheet(targets, quality):
             for cx in range((cy // 8) % 2 * 8, picture.width, 16):
                 check.rectangle((cx, cy, cx + 7, cy + 7), fill=(120, 120, 128, 255))
         ground.alpha_composite(picture)
-        page.paste(ground.convert("RGB"), (x + (CELL_W - picture.width) // 2, y + (CELL_H - picture.height) // 2))
+        page.paste(
+            ground.convert("RGB"),
+            (x + (CELL_W - picture.width) // 2, y + (CELL_H - picture.height) // 2),
+        )
         size = Image.open(os.path.join(folder, name)).size
         kb = os.path.getsize(os.path.join(folder, name)) // 1000
-        draw.text((x + 4, y + CELL_H), f"{name} {size[0]}x{size[1]} {kb}K", fill=(220, 220, 210), font=font)
+        draw.text(
+            (x + 4, y + CELL_H),
+            f"{name} {size[0]}x{size[1]} {kb}K",
+            fill=(220, 220, 210),
+            font=font,
+        )
     os.makedirs(paths.CACHE, exist_ok=True)
     page.save(out, quality=88)
     return os.path.relpath(out, paths.ROOT)

@@ -17,8 +17,10 @@ BYTES_PER_FULL_FRAME = 250_000
 
 def save(pixels, path, budget=None):
     """Writes an (h, w, 3) or (h, w, 4) array of 0..255 values, or a PIL image."""
-    image = pixels if isinstance(pixels, Image.Image) else Image.fromarray(
-        np.asarray(pixels).round().clip(0, 255).astype("u1")
+    image = (
+        pixels
+        if isinstance(pixels, Image.Image)
+        else Image.fromarray(np.asarray(pixels).round().clip(0, 255).astype("u1"))
     )
     os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
     if path.endswith(".png"):

@@ -98,7 +98,12 @@ class Canvas:
         self.ctx.set_line_join(cairo.LINE_JOIN_ROUND)
 
     def picture(self):
-        a = np.ndarray((self.h, self.w, 4), np.uint8, self.surface.get_data(), strides=(self.surface.get_stride(), 4, 1))
+        a = np.ndarray(
+            (self.h, self.w, 4),
+            np.uint8,
+            self.surface.get_data(),
+            strides=(self.surface.get_stride(), 4, 1),
+        )
         a = a[..., [2, 1, 0, 3]].astype(float)
         alpha = a[..., 3:] / 255
         a[..., :3] = np.where(alpha > 0, a[..., :3] / np.maximum(alpha, 1e-6), 0)
@@ -120,7 +125,17 @@ def rounded_rect(ctx, x, y, w, h, r):
 # Lettering ---------------------------------------------------------------------------------------
 
 
-def lettering(text, size, face="book", fill=PARCHMENT, outline=INK, stroke=None, shadow=2, glow=None, spacing=0):
+def lettering(
+    text,
+    size,
+    face="book",
+    fill=PARCHMENT,
+    outline=INK,
+    stroke=None,
+    shadow=2,
+    glow=None,
+    spacing=0,
+):
     """A line of lettering as an RGBA image cropped to its ink: fill, dark outline and a soft drop
     shadow, like the game's font, so that it reads over any picture."""
     font = ImageFont.truetype(FONTS.get(face, face), size)
@@ -142,12 +157,18 @@ def lettering(text, size, face="book", fill=PARCHMENT, outline=INK, stroke=None,
         x += cw + spacing
     if glow:
         halo = ink.filter(ImageFilter.GaussianBlur(size / 5))
-        layer.paste(Image.new("RGBA", (w, h), (*glow, 255)), (0, 0), halo.point(lambda v: int(v * 0.8)))
+        layer.paste(
+            Image.new("RGBA", (w, h), (*glow, 255)), (0, 0), halo.point(lambda v: int(v * 0.8))
+        )
     if shadow:
         dark = ink.filter(ImageFilter.GaussianBlur(shadow))
         shifted = Image.new("L", (w, h), 0)
         shifted.paste(dark, (shadow, shadow))
-        layer.alpha_composite(Image.merge("RGBA", [Image.new("L", (w, h), 0)] * 3 + [shifted.point(lambda v: int(v * 0.75))]))
+        layer.alpha_composite(
+            Image.merge(
+                "RGBA", [Image.new("L", (w, h), 0)] * 3 + [shifted.point(lambda v: int(v * 0.75))]
+            )
+        )
     layer.alpha_composite(Image.merge("RGBA", [Image.new("L", (w, h), v) for v in outline] + [ink]))
     # The fill darkens a little toward the baseline, like the game's font.
     top, bottom = np.array(fill, float) * 1.06, np.array(fill, float) * 0.82
@@ -181,7 +202,9 @@ def blur(a, sigma):
     for axis in (0, 1):
         n = out.shape[axis]
         kernel = np.exp(-2 * (np.pi * sigma * np.fft.rfftfreq(n)) ** 2)
-        out = np.fft.irfft(np.fft.rfft(out, axis=axis) * np.expand_dims(kernel, 1 - axis), n, axis=axis)
+        out = np.fft.irfft(
+            np.fft.rfft(out, axis=axis) * np.expand_dims(kernel, 1 - axis), n, axis=axis
+        )
     return out[pad:-pad, pad:-pad]
 
 
@@ -194,7 +217,9 @@ def shape_mask(w, h, draw, soft=0.0):
     return blur(m, soft) if soft else m
 
 
-def relief(height, albedo, light=(-0.45, -0.75, 0.75), gloss=0.25, shine=24, depth=1.0, ambient=0.38):
+def relief(
+    height, albedo, light=(-0.45, -0.75, 0.75), gloss=0.25, shine=24, depth=1.0, ambient=0.38
+):
     """Shades a height field (pixels of height per pixel) as a lit bas-relief: the HUD's metal, wood
     and leather are made this way, lit from the upper left like the rooms' icons."""
     gy, gx = np.gradient(height)
@@ -206,12 +231,12 @@ def relief(height, albedo, light=(-0.45, -0.75, 0.75), gloss=0.25, shine=24, dep
     diffuse = np.clip(n @ (l * (1, 1, 1)), 0, 1)
     half = l + (0, 0, 1)
     half /= np.linalg.norm(half)
-    spec = np.clip(n @ half, 0, 1) ** shine
+    order = np.clip(n @ half, 0, 1) ** shine
     crevice = np.clip(1 + 0.08 * (height - blur(height, 6)), 0.55, 1.15)
     albedo = np.asarray(albedo, float)
     g = np.broadcast_to(np.asarray(gloss, float), height.shape)
     lit = albedo * (ambient + (1 - ambient) * diffuse)[..., None] * crevice[..., None]
-    return np.clip(lit + 255 * (g * spec)[..., None], 0, 255)
+    return np.clip(lit + 255 * (g * order)[..., None], 0, 255)
 
 
 def wood_grain(w, h, seed, dark=(38, 22, 12), light=(104, 64, 34)):

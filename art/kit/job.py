@@ -25,7 +25,9 @@ class Job:
         self.target = target
         self.threads = threads
         self.layout = Layout(layout_path)
-        self.out_dir = paths.IMAGES if quality == "final" else os.path.join(paths.CACHE, "draft", "images")
+        self.out_dir = (
+            paths.IMAGES if quality == "final" else os.path.join(paths.CACHE, "draft", "images")
+        )
         self.cache_dir = os.path.join(paths.CACHE, quality)
         self.scratch = os.path.join(self.cache_dir, "scratch")
         for d in (self.out_dir, self.scratch, os.path.join(self.cache_dir, "passes")):

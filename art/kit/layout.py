@@ -47,7 +47,9 @@ def play_binary():
          "-DTHORNVAULT_DESKTOP=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
         check=True, stdout=subprocess.DEVNULL,
     )  # fmt: skip
-    subprocess.run(["ninja", "-C", build, "-j4", "thornvault-play"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(
+        ["ninja", "-C", build, "-j4", "thornvault-play"], check=True, stdout=subprocess.DEVNULL
+    )
     return binary
 
 
@@ -55,7 +57,10 @@ def fetch():
     """Runs the play tool and caches its layout in art/.cache/layout.json; returns the path."""
     out = os.path.join(paths.CACHE, "layout.json")
     text = subprocess.run(
-        [play_binary(), "--assets", paths.ASSETS, "--layout"], check=True, capture_output=True, text=True
+        [play_binary(), "--assets", paths.ASSETS, "--layout"],
+        check=True,
+        capture_output=True,
+        text=True,
     ).stdout
     json.loads(text)
     os.makedirs(paths.CACHE, exist_ok=True)
@@ -73,7 +78,11 @@ class Layout:
 
     def entries(self, scene, picture):
         name = picture if picture.startswith("images/") else "images/" + picture
-        shown = self.hud["pictures"] if scene == "hud" else self.scenes.get(scene, {}).get("pictures", [])
+        shown = (
+            self.hud["pictures"]
+            if scene == "hud"
+            else self.scenes.get(scene, {}).get("pictures", [])
+        )
         return [p for p in shown if p["path"] == name]
 
     def rect(self, scene, picture, fallback=None, index=0):
@@ -89,7 +98,10 @@ class Layout:
 
     def areas(self, scene):
         """The touch areas of a scene, in the order the game creates them."""
-        return [Rect(a["x"], a["y"], a["w"], a["h"]) for a in self.scenes.get(scene, {}).get("areas", [])]
+        return [
+            Rect(a["x"], a["y"], a["w"], a["h"])
+            for a in self.scenes.get(scene, {}).get("areas", [])
+        ]
 
     def scene_entry(self, scene):
         """What of the layout a scene's pictures depend on (for the freshness digest)."""

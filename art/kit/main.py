@@ -32,7 +32,9 @@ def save_json(path, data):
 
 
 def stamps_path(quality):
-    return paths.MANIFEST if quality == "final" else os.path.join(paths.CACHE, "draft", "stamps.json")
+    return (
+        paths.MANIFEST if quality == "final" else os.path.join(paths.CACHE, "draft", "stamps.json")
+    )
 
 
 def out_dir(quality):
@@ -75,7 +77,9 @@ class Plan:
     def stale(self, t):
         digest = t.digest(self.layout, self.quality)
         for o in t.outputs:
-            if self.stamps.get(o) != digest or not os.path.exists(os.path.join(out_dir(self.quality), o)):
+            if self.stamps.get(o) != digest or not os.path.exists(
+                os.path.join(out_dir(self.quality), o)
+            ):
                 return True
         return False
 
@@ -92,11 +96,16 @@ class Plan:
             print(f"All {len(self.chosen)} chosen targets are fresh ({self.quality}).")
             return []
         left = sum(self.estimate(t) for t in self.todo)
-        print(f"{n} of {len(self.chosen)} chosen targets are stale ({self.quality}); about {clock(left)}.")
+        print(
+            f"{n} of {len(self.chosen)} chosen targets are stale ({self.quality}); about {clock(left)}."
+        )
         failed = []
         for i, t in enumerate(self.todo, 1):
             guess = self.estimate(t)
-            print(f"[{i}/{n}] {t.name} -> {', '.join(t.outputs)}  (about {clock(guess)}; {clock(left)} left)", flush=True)
+            print(
+                f"[{i}/{n}] {t.name} -> {', '.join(t.outputs)}  (about {clock(guess)}; {clock(left)} left)",
+                flush=True,
+            )
             start = time.time()
             jobs_log = os.path.join(logs, t.name.replace("/", "-").replace(":", "-") + ".log")
             ok = self.make(t, jobs_log)
@@ -117,12 +126,23 @@ class Plan:
 
     def make(self, t, jobs_log):
         threads = BLENDER_THREADS[self.quality]
-        spec = json.dumps({"quality": self.quality, "target": t.name, "threads": threads})
+        order = json.dumps({"quality": self.quality, "target": t.name, "threads": threads})
         runner = os.path.join(paths.ART, "kit", "run.py")
         if t.engine == "blender":
-            command = ["blender", "-b", "--factory-startup", "-t", str(threads), "-P", runner, "--", spec, self.layout_path]
+            command = [
+                "blender",
+                "-b",
+                "--factory-startup",
+                "-t",
+                str(threads),
+                "-P",
+                runner,
+                "--",
+                order,
+                self.layout_path,
+            ]
         else:
-            command = ["/usr/bin/python3", runner, spec, self.layout_path]
+            command = ["/usr/bin/python3", runner, order, self.layout_path]
         os.makedirs(os.path.dirname(jobs_log), exist_ok=True)
         with open(jobs_log, "w") as log:
             log.write(f"=== {time.ctime()} {t.name} ({self.quality})\n")
@@ -174,15 +194,34 @@ def main(argv=None):
         prog="art/render",
         description="Render the game's pictures: only what is stale, by area, scene or file.",
     )
-    parser.add_argument("quality", nargs="?", choices=["draft", "final", "list", "look", "sheet"], default="draft")
-    parser.add_argument("what", nargs="*", help="areas, scenes, picture files or sources (default: all)")
-    parser.add_argument("--force", action="store_true", help="render the chosen targets even if fresh")
-    parser.add_argument("--set", action="append", default=[], metavar="KEY=VALUE", help="look: a save key before the scene starts")
-    parser.add_argument("--final", action="store_true", help="look/sheet: at the finished pictures, not the drafts")
+    parser.add_argument(
+        "quality",
+        nargs="?",
+        choices=["draft", "final", "list", "look", "sheet", "accept"],
+        default="draft",
+    )
+    parser.add_argument(
+        "what", nargs="*", help="areas, scenes, picture files or sources (default: all)"
+    )
+    parser.add_argument(
+        "--force", action="store_true", help="render the chosen targets even if fresh"
+    )
+    parser.add_argument(
+        "--set",
+        action="append",
+        default=[],
+        metavar="KEY=VALUE",
+        help="look: a save key before the scene starts",
+    )
+    parser.add_argument(
+        "--final", action="store_true", help="look/sheet: at the finished pictures, not the drafts"
+    )
     args = parser.parse_args(argv)
 
     if args.quality == "list":
         return list_targets(args.what)
+    if args.quality == "accept":
+        return accept(args.what)
     if args.quality == "look":
         from kit import look
 
@@ -207,6 +246,23 @@ def main(argv=None):
     return 0
 
 
+def accept(words):
+    """Marks the chosen finished pictures fresh as they are, without rendering: for a change that
+    cannot alter a picture (a rename, a comment, formatting). Say which targets; never all."""
+    if not words:
+        raise SystemExit("accept needs the targets it is for")
+    layout = layout_module.Layout(layout_module.fetch())
+    stamps = load_json(paths.MANIFEST, {})
+    for t in catalog.read():
+        if any(t.matches(w) for w in words) and all(
+            os.path.exists(os.path.join(paths.IMAGES, o)) for o in t.outputs
+        ):
+            stamps.update({o: t.digest(layout, "final") for o in t.outputs})
+            print("accepted", t.name)
+    save_json(paths.MANIFEST, stamps)
+    return 0
+
+
 def list_targets(words):
     layout = layout_module.Layout(layout_module.fetch())
     stamps = load_json(paths.MANIFEST, {})
@@ -214,8 +270,12 @@ def list_targets(words):
         if words and not any(t.matches(w) for w in words):
             continue
         d = t.digest(layout, "final")
-        fresh = all(stamps.get(o) == d and os.path.exists(os.path.join(paths.IMAGES, o)) for o in t.outputs)
-        print(f"{'fresh' if fresh else 'STALE'}  {t.area:8} {str(t.scene):18} {t.name}: {' '.join(t.outputs)}")
+        fresh = all(
+            stamps.get(o) == d and os.path.exists(os.path.join(paths.IMAGES, o)) for o in t.outputs
+        )
+        print(
+            f"{'fresh' if fresh else 'STALE'}  {t.area:8} {str(t.scene):18} {t.name}: {' '.join(t.outputs)}"
+        )
     return 0
 
 

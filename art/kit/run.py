@@ -4,7 +4,7 @@
     /usr/bin/python3 art/kit/run.py '{"quality": ..., "target": ...}' LAYOUT
 """
 
-import importlib.util
+import importlib
 import json
 import os
 import sys
@@ -18,18 +18,17 @@ from kit.job import Job  # noqa: E402
 
 def main(argv):
     args = argv[argv.index("--") + 1 :] if "--" in argv else argv[1:]
-    spec, layout = json.loads(args[0]), args[1]
-    job = Job(spec["quality"], spec["target"], layout, spec["threads"])
-    source, function = spec["target"].split(":")
+    order, layout = json.loads(args[0]), args[1]
+    job = Job(order["quality"], order["target"], layout, order["threads"])
+    source, function = order["target"].split(":")
     if "bpy" in sys.modules:
         from kit import blender
 
         blender.reset()
-    path = os.path.join(ART, source + ".py")
-    sys.path.insert(0, os.path.dirname(path))
-    loader = importlib.util.spec_from_file_location(os.path.basename(source), path)
-    module = importlib.util.module_from_spec(loader)
-    loader.loader.exec_module(module)
+    # A source imports its area's set by plain name, so its own folder goes first on the path.
+    folder, name = os.path.split(os.path.join(ART, source))
+    sys.path.insert(0, folder)
+    module = importlib.import_module(name)
     getattr(module, function)(job)
 
 

@@ -79,25 +79,27 @@ class Hall:
                     moved(box(size, 0.006, r.uniform(0.7, 1.2)), (s * t, 0, tall / 2), (0, 0, 0))
                 )
             heights = (0.5, 1.4, a.spring - 0.3)
-            iron_parts = [
+            iron_bits = [
                 moved(box((half - 0.06, 0.03, 0.09), 0.008), (s * half / 2, -0.055, z))
                 for z in heights
             ]
-            iron_parts += [
+            iron_bits += [
                 rivet((s * t, -0.075, z), 0.016)
                 for z in heights
                 for t in np.linspace(0.15, half - 0.15, 5)
             ]
-            iron_parts.append(moved(ring(0.07, 0.012), (s * (half - 0.3), -0.1, 1.15), (90, 0, 0)))
+            iron_bits.append(moved(ring(0.07, 0.012), (s * (half - 0.3), -0.1, 1.15), (90, 0, 0)))
             leaf = group(
                 "leaf",
                 build("boards", mat.wood(), boards),
-                build("iron", mat.iron(0.4), iron_parts),
+                build("iron", mat.iron(0.4), iron_bits),
             )
             put(leaf, wall.world(hinge, 0.0, -0.05), (0, 0, wall.yaw + s * 80 * opening))
         beyond = wall.world(a.mid, 0, -2.5)
         build("court", mat.stone(), [moved(box((6, 4, 0.1), tint=0.3), beyond + (0, 0, -0.05))])
-        build("courtwall", mat.stone(), [moved(box((8, 0.3, 5), tint=0.45), beyond + (0, 2.2, 2.5))])
+        build(
+            "courtwall", mat.stone(), [moved(box((8, 0.3, 5), tint=0.45), beyond + (0, 2.2, 2.5))]
+        )
         light(beyond + (-0.8, 0.6, 2.8), (1, 0.7, 0.4), 260 * max(opening, 0.05), 0.8)
 
     def banner(self, u, top):

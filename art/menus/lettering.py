@@ -58,17 +58,26 @@ def buttons(job):
     so the menu reads as one list and neighbours that overlap keep clear of each other."""
     scale, drawn = 2, {}
     for name, text, w, h in BUTTONS:
-        drawn[name] = flat.lettering(text, 62 * scale, "book", fill=PARCHMENT, outline=INK, stroke=6, shadow=4)
-    fit = min(min(w * scale * 0.94 / drawn[n].width, h * scale * 0.9 / drawn[n].height) for n, _, w, h in BUTTONS)
+        drawn[name] = flat.lettering(
+            text, 62 * scale, "book", fill=PARCHMENT, outline=INK, stroke=6, shadow=4
+        )
+    fit = min(
+        min(w * scale * 0.94 / drawn[n].width, h * scale * 0.9 / drawn[n].height)
+        for n, _, w, h in BUTTONS
+    )
     for name, text, w, h in BUTTONS:
         image = drawn[name]
         image = image.resize((round(image.width * fit), round(image.height * fit)), Image.LANCZOS)
         out = Image.new("RGBA", (w * scale, h * scale), (0, 0, 0, 0))
-        out.alpha_composite(image, ((out.width - image.width) // 2, (out.height - image.height) // 2))
+        out.alpha_composite(
+            image, ((out.width - image.width) // 2, (out.height - image.height) // 2)
+        )
         flat.save(np.array(out, float), job.path(name))
 
 
-@picture("touchtostart.png", "touchtostartbright.png", scene="titlestart", kind="flat", engine="python")
+@picture(
+    "touchtostart.png", "touchtostartbright.png", scene="titlestart", kind="flat", engine="python"
+)
 def prompt(job):
     """The prompt and its bright twin: the same letters in the same place (the screen pulses one
     over the other), the twin lighter and haloed."""
@@ -94,7 +103,9 @@ def maker_seal(job):
     w = h = 152 * 2
     cx, cy, r = w / 2, h / 2, w / 2 - 6
     disc = shape_mask(w, h, lambda c: (c.arc(cx, cy, r, 0, 7), c.fill()), 1)
-    rim = shape_mask(w, h, lambda c: (c.set_line_width(14), c.arc(cx, cy, r - 12, 0, 7), c.stroke()), 1)
+    rim = shape_mask(
+        w, h, lambda c: (c.set_line_width(14), c.arc(cx, cy, r - 12, 0, 7), c.stroke()), 1
+    )
 
     def q(c):
         c.set_line_width(26)
@@ -102,7 +113,9 @@ def maker_seal(job):
         c.stroke()
         c.set_line_width(16)
         c.move_to(cx + r * 0.1, cy + r * 0.22)
-        c.curve_to(cx + r * 0.3, cy + r * 0.4, cx + r * 0.45, cy + r * 0.5, cx + r * 0.62, cy + r * 0.44)
+        c.curve_to(
+            cx + r * 0.3, cy + r * 0.4, cx + r * 0.45, cy + r * 0.5, cx + r * 0.62, cy + r * 0.44
+        )
         c.stroke()
         for t in (0.3, 0.55):  # thorns on the tail
             x, y = cx + r * (0.1 + 0.5 * t), cy + r * (0.22 + 0.3 * t)
@@ -113,7 +126,9 @@ def maker_seal(job):
             c.fill()
 
     letter = shape_mask(w, h, q, 1)
-    height = 6 * blur(disc, 2) + 4 * blur(rim, 1.5) + 6 * blur(letter, 1.5) + 1.5 * fbm(w, h, 8, 3, 3)
+    height = (
+        6 * blur(disc, 2) + 4 * blur(rim, 1.5) + 6 * blur(letter, 1.5) + 1.5 * fbm(w, h, 8, 3, 3)
+    )
     bronze = flat.metal(w, h, 51, (120, 80, 40), (214, 164, 96))
     field = flat.ramp(fbm(w, h, 10, 52, 3), (0, (70, 44, 22)), (1, (108, 70, 36)))
     colour = field + (bronze - field) * np.maximum(rim, letter)[..., None]
@@ -140,8 +155,13 @@ def mask_of(image, w, h):
 @picture("titlestartmask.jpg", "titlemask.jpg", scene="title", kind="mask", engine="python")
 def masks(job):
     look = dict(face="book-black", fill=GOLD, glow=(255, 150, 60), stroke=9, shadow=5)
-    for name, w, h, size in (("titlestartmask.jpg", 750, 188, 150), ("titlemask.jpg", 600, 150, 120)):
+    for name, w, h, size in (
+        ("titlestartmask.jpg", 750, 188, 150),
+        ("titlemask.jpg", 600, 150, 120),
+    ):
         image, (pw, ph) = centred("Thornvault", w, h, size, **look)
         out = Image.new("RGBA", (int(pw), int(ph)), (0, 0, 0, 0))
-        out.alpha_composite(image, ((out.width - image.width) // 2, (out.height - image.height) // 2))
+        out.alpha_composite(
+            image, ((out.width - image.width) // 2, (out.height - image.height) // 2)
+        )
         flat.save(mask_of(out, w, h), job.path(name))

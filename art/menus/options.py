@@ -77,7 +77,9 @@ def labels(job):
 def panel(w, h, seed, radius=18):
     """A dark oak panel framed in brass, as an opaque picture."""
     body = shape_mask(w, h, lambda c: (rounded_rect(c, 2, 2, w - 4, h - 4, radius), c.fill()), 1)
-    inner = shape_mask(w, h, lambda c: (rounded_rect(c, 14, 14, w - 28, h - 28, radius - 8), c.fill()), 1)
+    inner = shape_mask(
+        w, h, lambda c: (rounded_rect(c, 14, 14, w - 28, h - 28, radius - 8), c.fill()), 1
+    )
     grain, t = flat.wood_grain(w, h, seed, (22, 14, 9), (62, 40, 24))
     brass = flat.metal(w, h, seed + 1)
     colour = brass + (grain - brass) * inner[..., None]
@@ -110,7 +112,9 @@ def framed(picture, w, h):
 def tap_mark(draw, x, y, r):
     """A fingertip's ripple: where to tap."""
     for k, a in ((1.0, 230), (0.66, 200), (0.33, 255)):
-        draw.ellipse((x - r * k, y - r * k, x + r * k, y + r * k), outline=(255, 236, 170, a), width=5)
+        draw.ellipse(
+            (x - r * k, y - r * k, x + r * k, y + r * k), outline=(255, 236, 170, a), width=5
+        )
 
 
 @picture("howtoplay1.jpg", "howtoplay2.jpg", "howtoplay3.jpg", scene="howtoplay", kind="flat", engine="python",
@@ -156,14 +160,25 @@ def more_games(job):
     w, h = 700, 500
     base = Image.fromarray(panel(w, h, 73).round().clip(0, 255).astype("u1"), "RGB").convert("RGBA")
     left, top = 567 - w / 2, 326 - h / 2
-    tiles = [((337, 188, 164, 124), 0), ((337, 372, 170, 128), 1), ((791, 189, 163, 122), 2), ((791, 372, 163, 123), 3)]
+    tiles = [
+        ((337, 188, 164, 124), 0),
+        ((337, 372, 170, 128), 1),
+        ((791, 189, 163, 122), 2),
+        ((791, 372, 163, 123), 3),
+    ]
     for (x, y, tw, th), k in tiles:
         title, tint = GAMES[k]
         card = np.zeros((th, tw, 3)) + tint
         card = card * (0.6 + 0.8 * fbm(tw, th, 18, 80 + k, 4))[..., None]
-        tile = Image.fromarray(framed(Image.fromarray(card.clip(0, 255).astype("u1")), tw, th).clip(0, 255).astype("u1"))
+        tile = Image.fromarray(
+            framed(Image.fromarray(card.clip(0, 255).astype("u1")), tw, th)
+            .clip(0, 255)
+            .astype("u1")
+        )
         tile = tile.convert("RGBA")
-        words = flat.fit_into(flat.lettering(title, 48, "book", stroke=4, shadow=2), tw - 24, th - 30)
+        words = flat.fit_into(
+            flat.lettering(title, 48, "book", stroke=4, shadow=2), tw - 24, th - 30
+        )
         tile.alpha_composite(words, (12, 15))
         base.alpha_composite(tile, (int(x - tw / 2 - left), int(y - th / 2 - top)))
     seal = Image.open(job.path("qvxlogo.png")).convert("RGBA").resize((140, 140), Image.LANCZOS)

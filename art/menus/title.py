@@ -51,7 +51,9 @@ def shadows_one(job):
 @picture("titleshadowrighttwo.jpg", "titleshadowbottwo.jpg", scene=SCENE, kind="patch", base=BASE)
 def shadows_two(job):
     title_set(job, flicker=(-0.05, 0.8))
-    patch(job, "titleshadowrighttwo.jpg", BASE, job.rect(SCENE, "titleshadowrighttwo.jpg"), feather=60)
+    patch(
+        job, "titleshadowrighttwo.jpg", BASE, job.rect(SCENE, "titleshadowrighttwo.jpg"), feather=60
+    )
     patch(job, "titleshadowbottwo.jpg", BASE, job.rect(SCENE, "titleshadowbottwo.jpg"), feather=50)
 
 

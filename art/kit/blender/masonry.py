@@ -35,9 +35,9 @@ def stone(size, seed, cell, rough=1, chips=7, bevel=0.016):
     return p, f, tint * (1 + 0.22 * n - 0.14 * flake + 0.2 * wear)[:, None]
 
 
-def weather(piece, moss=1):
+def weather(form, moss=1):
     """Damp, run-off streaks and moss by world position, so they cross the joints."""
-    v, f, c = piece
+    v, f, c = form
     c = c * (1 - 0.55 * step(0, 0.8, noise(v, (4, 4, 0.45), 3)) * step(0.02, 0.3, v[:, 2]))[:, None]
     n = noise(v, 1.1, 3)
     c = c * (0.9 + 0.25 * n)[:, None]
@@ -114,7 +114,7 @@ class Wall:
                 r.normal(0, (1.6, 0.5, 1.1)) + (0, tilt, 0),
             )
 
-        pieces = [
+        forms = [
             block(
                 (a + b) / 2,
                 0.05 + r.normal(0, 0.011),
@@ -131,7 +131,7 @@ class Wall:
         )
         p = np.c_[u.ravel(), 0 * u.ravel(), z.ravel()]
         p[:, 1] = 0.036 + 0.012 * noise(p, 5, 2)
-        v, f, c = join(pieces + [(p, quads(*u.shape), (0.1, 0.09, 0.075))])
+        v, f, c = join(forms + [(p, quads(*u.shape), (0.1, 0.09, 0.075))])
         trim = []
         for o in arches:
             f = f[~o.covers(v[:, 0], v[:, 2])[f].any(1)]
@@ -187,8 +187,9 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
     give). The slab under a point of `opened` is broken open there: a ragged hole about 0.4 m
     across shows the earth beneath, for shards and whatever was hidden. Both stay within 0.3 m of
     their point, so a close-up's patch holds the whole change."""
-    r, pieces = Rng(seed), []
-    cracked = [(vec(*c), k) for c, k in cracked]
+    r, forms = Rng(seed), []
+    # An entry may add a boldness: how much wider its cracks open, for a tile seen from afar.
+    cracked = [(vec(*c[0]), c[1], c[2] if len(c) > 2 else 1.0) for c in cracked]
     opened = [vec(*o) for o in opened]
     for lo, hi in spans(r, y1 - y0, 0.42, 0.62):
         for a, b in spans(r, x1 - x0, 0.45, 0.85):
@@ -196,18 +197,21 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
             size = (b - a - 0.014, hi - lo - 0.014, 0.08)
             seed_of_slab, tilt = r.randint(1 << 30), r.normal(0, 0.7, 3)
             inside = lambda c: (abs(c - at)[:2] < vec(*size)[:2] / 2).all()
-            near = [(c, k) for c, k in cracked if (abs(c - at) < vec(*size) / 2 + 0.28).all()]
+            near = [(c, k, bold) for c, k, bold in cracked if (abs(c - at) < vec(*size) / 2 + 0.28).all()]
             cell = Camera.active.grain(at, 0.6)
             fine = min(cell, 0.006) if near and cell < 0.1 else cell
             slab = moved(stone(size, seed_of_slab, fine, 0.7, 9), at, tilt)
-            for c, k in near:
-                slab = crack(slab, c, 0.3, 5 + k, 1.0 + 0.2 * k) if inside(c) else crack(slab, c)
+            for c, k, bold in near:
+                if inside(c):
+                    slab = crack(slab, c, 0.3, 5 + k, (1.0 + 0.2 * k) * bold)
+                else:
+                    slab = crack(slab, c)
             for o in opened:
                 if inside(o):
                     v, f, c = slab
                     ragged = np.linalg.norm((v - o)[:, :2], axis=1) + 0.035 * noise(v, 12, 2)
                     slab = (v, f[~(ragged[f] < 0.2).any(1)], c)
-            pieces.append(slab)
+            forms.append(slab)
     x, y = np.meshgrid(np.arange(x0, x1, 0.05), np.arange(y0, y1, 0.05), indexing="ij")
     p = np.c_[x.ravel(), y.ravel(), 0 * x.ravel()]
     p[:, 2] = -0.026 + 0.01 * noise(p, 2, 3)
@@ -218,13 +222,13 @@ def flagstones(x0, y0, x1, y1, seed, cracked=(), opened=()):
         p[near, 2] -= 0.07
         earth[near] = vec(0.2, 0.15, 0.1) * (0.8 + 0.4 * noise(p[near], 14, 2))[:, None]
     grout = (p, quads(*x.shape), earth)
-    return build("floor", mat.stone(True), [weather(join(pieces + [grout]), 0.45)], 0)
+    return build("floor", mat.stone(True), [weather(join(forms + [grout]), 0.45)], 0)
 
 
-def crack(piece, centre, reach=0.55, rays=7, depth=1.0):
-    """Cracks radiating from `centre` across a slab; from depth 1.2 on, a sunken ring where a piece
+def crack(form, centre, reach=0.55, rays=7, depth=1.0):
+    """Cracks radiating from `centre` across a slab; from depth 1.2 on, a sunken ring where a form
     has broken loose."""
-    v, f, c = piece
+    v, f, c = form
     d = (v - centre + 0.04 * np.c_[noise(v, 9, 2), noise(v + 5, 9, 2), 0 * v[:, 0]])[:, :2]
     dist, a = np.linalg.norm(d, axis=1), np.arctan2(d[:, 1], d[:, 0])
     sector = (a + 0.3 * np.sin(2 * a + 1)) * rays / (2 * np.pi)
@@ -240,8 +244,8 @@ def crack(piece, centre, reach=0.55, rays=7, depth=1.0):
 
 
 def shards(centre, radius, count, seed, thick=0.05):
-    """Broken pieces of a slab, lying tipped about the hole they came out of."""
-    r, pieces = Rng(seed), []
+    """Broken forms of a slab, lying tipped about the hole they came out of."""
+    r, forms = Rng(seed), []
     for i in range(count):
         a = 2 * np.pi * (i + r.uniform(-0.3, 0.3)) / count
         s = vec(r.uniform(0.09, 0.16), r.uniform(0.08, 0.14), thick)
@@ -250,15 +254,15 @@ def shards(centre, radius, count, seed, thick=0.05):
             + vec(np.cos(a), np.sin(a), 0) * radius * r.uniform(0.75, 1.2)
             + (0, 0, thick * 0.4)
         )
-        piece = stone(s, r.randint(1 << 30), 0.01, 0.7, 10)
-        pieces.append(
+        form = stone(s, r.randint(1 << 30), 0.01, 0.7, 10)
+        forms.append(
             moved(
-                piece,
+                form,
                 at,
                 (r.uniform(-25, 25), r.uniform(-25, 25), np.degrees(a) + r.uniform(-30, 30)),
             )
         )
-    return build("shards", mat.stone(True), [weather(join(pieces), 0.3)], 30)
+    return build("shards", mat.stone(True), [weather(join(forms), 0.3)], 30)
 
 
 def scorch(ob, centre, radii, strength=0.85):
@@ -270,28 +274,28 @@ def scorch(ob, centre, radii, strength=0.85):
 
 
 def rubble(centre, spread, count, size, seed):
-    r, pieces = Rng(seed), []
+    r, forms = Rng(seed), []
     for _ in range(count):
         s = size * (0.2 + r.rand() ** 3)
         at = centre + np.r_[r.uniform(-1, 1, 2) * spread * r.rand() ** 0.4, s * 0.22]
-        pieces.append(
+        forms.append(
             moved(
                 stone(s * r.uniform(0.55, 1.2, 3), r.randint(1 << 30), s / 6, s * 3, 14, s * 0.05),
                 at,
                 r.uniform(-1, 1, 3) * (25, 25, 180),
             )
         )
-    return build("rubble", mat.stone(), pieces, 30)
+    return build("rubble", mat.stone(), forms, 30)
 
 
 def boulder(radii, seed, cracks=0, split=False):
     """A rough-hewn block. `cracks` 1 to 3 splits its face with ever deeper fissures; `split` breaks
-    it into four pieces that lie apart (built as separate objects in one group)."""
+    it into four forms that lie apart (built as separate objects in one group)."""
     r = Rng(seed)
     planes = np.vstack([np.eye(3), -np.eye(3), unit(r.normal(size=(34, 3)))])
     reach = (abs(planes * radii) ** 1.55).sum(1) ** (1 / 1.55) * r.uniform(0.82, 1, len(planes))
     # The fissures run along the zero set of one noise; they open wider, and over more of the
-    # stone, with each blow. The same noise divides the split stone, so the pieces match the cracks.
+    # stone, with each blow. The same noise divides the split stone, so the forms match the cracks.
     fissure = lambda q: noise(q * (1, 1, 0.7) + 11, 3.2, 2)
     spread = (0, 0.2, 0.55, 1.0)[min(cracks, 3)]
 
@@ -328,9 +332,9 @@ def boulder(radii, seed, cracks=0, split=False):
     h = vec(*radii) + 0.04
     lift = (0, 0, radii[2] * 0.85)
     if not split:
-        piece = sculpt(field, -h, h, 0.006, tint)
-        return build("boulder", mat.stone(), [weather(moved(piece, lift), 0.6)], 0)
-    parts = []
+        form = sculpt(field, -h, h, 0.006, tint)
+        return build("boulder", mat.stone(), [weather(moved(form, lift), 0.6)], 0)
+    chunks = []
     for sx, sy in ((1, 1), (-1, 1), (1, -1), (-1, -1)):
 
         def quarter(p, sx=sx, sy=sy):
@@ -339,9 +343,9 @@ def boulder(radii, seed, cracks=0, split=False):
                 solid(p), np.maximum(-sx * p[..., 0] + wobble, -sy * p[..., 1] - wobble) + 0.004
             )
 
-        piece = sculpt(quarter, -h, h, 0.006, tint)
+        form = sculpt(quarter, -h, h, 0.006, tint)
         out = vec(sx * radii[0], sy * radii[1], 0) * r.uniform(0.25, 0.5)
         tip = (sy * r.uniform(10, 30), -sx * r.uniform(10, 30), r.uniform(-20, 20))
-        fallen = moved(piece, out + (0, 0, radii[2] * 0.45), tip)
-        parts.append(build("piece", mat.stone(), [weather(fallen, 0.6)], 0))
-    return parts
+        fallen = moved(form, out + (0, 0, radii[2] * 0.45), tip)
+        chunks.append(build("form", mat.stone(), [weather(fallen, 0.6)], 0))
+    return chunks

@@ -39,7 +39,7 @@ class Graph:
             s.position, s.color = at, (*(c if isinstance(c, tuple) else (c,) * 3), 1)
         return out
 
-    def finish(self, colour, mean, height, depth, rough, metal=0, spec=0.3):
+    def finish(self, colour, mean, height, depth, rough, metal=0, order=0.3):
         tint = self("Attribute", attribute_name="tint", out="Vector")
         full = self(
             "BsdfPrincipled",
@@ -47,7 +47,7 @@ class Graph:
                 "Base Color": self.times(colour, tint),
                 "Roughness": rough,
                 "Metallic": metal,
-                "Specular": spec,
+                "Specular": order,
                 "Normal": self("Bump", {"Height": height, "Distance": depth}),
             },
         )
@@ -120,7 +120,7 @@ def bone():
 
 
 @lru_cache(None)
-def plain(rough=0.6, spec=0.3):
+def plain(rough=0.6, order=0.3):
     g = Graph()
     return g(
         "OutputMaterial",
@@ -130,7 +130,7 @@ def plain(rough=0.6, spec=0.3):
                 {
                     "Base Color": g("Attribute", attribute_name="tint", out="Vector"),
                     "Roughness": rough,
-                    "Specular": spec,
+                    "Specular": order,
                 },
             )
         },
@@ -168,7 +168,12 @@ def glass():
         {
             0: g(
                 "BsdfPrincipled",
-                {"Base Color": (0.85, 0.95, 0.9, 1), "Roughness": 0.02, "Transmission": 1, "IOR": 1.5},
+                {
+                    "Base Color": (0.85, 0.95, 0.9, 1),
+                    "Roughness": 0.02,
+                    "Transmission": 1,
+                    "IOR": 1.5,
+                },
             )
         },
     )
@@ -186,5 +191,7 @@ def paper(rough=0.75):
 def brass():
     g = Graph()
     n = g.noise(30, 4, 0.7)
-    colour = g.ramp(n, (0.35, (0.32, 0.2, 0.07)), (0.6, (0.62, 0.45, 0.18)), (0.8, (0.78, 0.6, 0.28)))
+    colour = g.ramp(
+        n, (0.35, (0.32, 0.2, 0.07)), (0.6, (0.62, 0.45, 0.18)), (0.8, (0.78, 0.6, 0.28))
+    )
     return g.finish(colour, (0.5, 0.35, 0.12), n, 0.002, g.ramp(n, (0.3, 0.25), (0.7, 0.45)), 1)

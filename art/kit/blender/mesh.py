@@ -1,4 +1,4 @@
-"""Geometry as numpy arrays. A piece is (vertices, quads, vertex colours)."""
+"""Geometry as numpy arrays. A form is (vertices, quads, vertex colours)."""
 from functools import lru_cache
 import bpy
 import numpy as np
@@ -39,9 +39,9 @@ def turn(x=0, y=0, z=0):
     return np.array(Euler(np.radians((x, y, z))).to_matrix())
 
 
-def moved(piece, at=(0, 0, 0), rot=(0, 0, 0), scale=1):
+def moved(form, at=(0, 0, 0), rot=(0, 0, 0), scale=1):
     m = rot if np.ndim(rot) == 2 else turn(*rot)
-    return (piece[0] * scale @ m.T + at, *piece[1:])
+    return (form[0] * scale @ m.T + at, *form[1:])
 
 
 def along(d, roll=0):
@@ -50,17 +50,17 @@ def along(d, roll=0):
     return turn(roll, -np.degrees(np.arcsin(d[2])), np.degrees(np.arctan2(d[1], d[0])))
 
 
-def join(pieces):
-    starts = np.cumsum([0] + [len(p[0]) for p in pieces])
+def join(forms):
+    starts = np.cumsum([0] + [len(p[0]) for p in forms])
     return (
-        np.vstack([p[0] for p in pieces]),
-        np.vstack([p[1] + s for p, s in zip(pieces, starts)]),
-        np.vstack([np.broadcast_to(p[2], p[0].shape) for p in pieces]),
+        np.vstack([p[0] for p in forms]),
+        np.vstack([p[1] + s for p, s in zip(forms, starts)]),
+        np.vstack([np.broadcast_to(p[2], p[0].shape) for p in forms]),
     )
 
 
-def build(name, material, pieces, sharp=50):
-    v, f, c = join(pieces)
+def build(name, material, forms, sharp=50):
+    v, f, c = join(forms)
     me = bpy.data.meshes.new(name)
     me.vertices.add(len(v)), me.loops.add(f.size), me.polygons.add(len(f))
     me.vertices.foreach_set("co", v.astype("f").ravel())

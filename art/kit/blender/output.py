@@ -20,7 +20,7 @@ from kit import files
 from .mesh import noise, step
 from .stage import Camera, unit
 
-LIGHT_PASSES = "DiffDir DiffInd DiffCol GlossDir GlossInd GlossCol Emit Normal Position".split()
+LIGHT_PASSES = "DiffDir DiffInd DiffCol GlossDir GlossInd GlossCol TransDir TransInd TransCol Emit Normal Position".split()
 ALL_PASSES = ["Image"] + LIGHT_PASSES
 
 
@@ -37,7 +37,7 @@ def lap(label, last=[0.0]):
 def trace(job, passes, window=None, samples=None, size=None, clear_glass=False):
     """Renders the active camera and returns the named passes as float arrays (channels, h, w).
 
-    `window` (x0, y0, x1, y1 in pixels) renders only that part of the frame."""
+    `window` (x0, y0, x1, y1 in pixels) renders only that window of the frame."""
     scene = bpy.context.scene
     render, cycles, layer = scene.render, scene.cycles, scene.view_layers[0]
     w, h = size or job.pixels(Camera.active.size)
@@ -57,7 +57,9 @@ def trace(job, passes, window=None, samples=None, size=None, clear_glass=False):
         render.border_min_x, render.border_max_x = (x0 + 0.25) / w, (x1 + 0.25) / w
         render.border_min_y, render.border_max_y = (h - y1 + 0.25) / h, (h - y0 + 0.25) / h
     for name in ["normal", "position", "emit"] + [
-        kind + part for kind in ("diffuse_", "glossy_") for part in ("direct", "indirect", "color")
+        kind + light_kind
+        for kind in ("diffuse_", "glossy_", "transmission_")
+        for light_kind in ("direct", "indirect", "color")
     ]:
         setattr(layer, "use_pass_" + name, True)
 
@@ -127,13 +129,16 @@ def smooth(light, weight, passes, rounds, bend, contrast=0):
 
 
 def denoise(p):
-    """Debian's Cycles has no denoiser: filter the light, then multiply the colour back in."""
+    """Debian's Cycles has no denoiser: filter the light, then multiply the colour back in. Light
+    through glass is kept as traced: it is little, and filtering would smear what the glass shows.
+    """
     diffuse, glossy = p["DiffCol"].mean(0) + 1e-4, p["GlossCol"].mean(0) + 1e-4
     return (
         p["DiffCol"]
         * (smooth(p["DiffDir"], diffuse, p, 2, 7, 4) + smooth(p["DiffInd"], diffuse, p, 4, 2))
         + p["GlossCol"]
         * (smooth(p["GlossDir"], glossy, p, 2, 7, 2) + smooth(p["GlossInd"], glossy, p, 3, 3))
+        + p["TransCol"] * (p["TransDir"] + p["TransInd"])
         + p["Emit"]
     )
 
@@ -257,7 +262,9 @@ def patch(job, name, base, rect, feather=14):
 
 def sprite(job, name, samples=None, exposure=1.0, size=None):
     """Renders the active camera on a clear ground, with more samples, as a PNG with alpha."""
-    c = trace(job, ["Image"], samples=samples or job.samples * 4, size=size, clear_glass=True)["Image"]
+    c = trace(job, ["Image"], samples=samples or job.samples * 4, size=size, clear_glass=True)[
+        "Image"
+    ]
     alpha = c[3].clip(0, 1)
     rgb = grade(c[:3] / np.maximum(c[3], 1e-4), job.scale, exposure, frame=False)
     files.save(np.dstack([rgb, alpha * 255]), job.path(name))

@@ -8,10 +8,10 @@ from .lights import TORCH, light
 
 def plank(a, b, width, thick, r, roll=0, shade=1):
     a, b, off = vec(*a), vec(*b), r.uniform(-9, 9, 3)
-    piece = box(
+    form = box(
         (np.linalg.norm(b - a), width, thick), min(0.008, thick / 4), shade * r.uniform(0.65, 1.25)
     )
-    ob = build("plank", mat.wood(), [moved(piece, off)])
+    ob = build("plank", mat.wood(), [moved(form, off)])
     ob.matrix_basis = (
         Matrix.Translation((a + b) / 2)
         @ Matrix(along(b - a, roll + r.normal(0, 0.8))).to_4x4()
@@ -27,7 +27,7 @@ def rivet(at, size=0.012):
 def crate(size, seed):
     r, h, sides = Rng(seed), size / 2, []
     for rot in ((0, 0, 0), (0, 0, 90), (0, 0, 180), (0, 0, 270), (-90, 0, 0)):
-        parts = [
+        chunks = [
             plank((-h, 0.02 - h, z), (h, 0.02 - h, z), size / 4 - 0.008, 0.02, r, 90, 1.2)
             for z in np.linspace(-0.75, 0.75, 4) * h
         ]
@@ -39,7 +39,7 @@ def crate(size, seed):
             ((-e, -e), (-e, e), 0.003),
             ((-e, -e), (e, e), 0.006),
         ):
-            parts.append(
+            chunks.append(
                 plank(
                     (a[0], y - h, a[1]),
                     (b[0], y - h, b[1]),
@@ -50,14 +50,14 @@ def crate(size, seed):
                     1.9,
                 )
             )
-        parts.append(
+        chunks.append(
             build(
                 "nails",
                 mat.iron(),
                 [rivet((x, -h - 0.008, z), 0.009) for x in (-e, e) for z in (-e, e)],
             )
         )
-        sides.append(put(group("side", *parts), (0, 0, h), rot))
+        sides.append(put(group("side", *chunks), (0, 0, h), rot))
     return group("crate", *sides)
 
 
@@ -180,37 +180,37 @@ def grille(arch, gap, rails, door=None, blast=None, bar=0.02):
         ]
 
     whole = lambda u, z: blast is None or (abs((vec(u, z) - blast[:2]) / blast[2:]) ** 3).sum() > 1
-    pieces, us = [], np.linspace(arch.u0, arch.u1, round((arch.u1 - arch.u0) / gap) + 1)[1:-1]
+    forms, us = [], np.linspace(arch.u0, arch.u1, round((arch.u1 - arch.u0) / gap) + 1)[1:-1]
     posts = [abs(us - u).argmin() for u in door or ()]
     for i, u in enumerate(us):
         path = np.linspace((u, 0, arch.sill - 0.03), (u, 0, arch.head(u) + 0.05), 50)
         path[:, 0] += 0.004 * noise(path, 2.5)
-        pieces += [
+        forms += [
             tube(p, bar * (2.1 if i in posts else 1), 4 if i in posts else 8) for p in torn(path, i)
         ]
-        pieces += [rivet((u, -bar - 0.006, z), bar * 0.85) for z in rails if whole(u, z)]
+        forms += [rivet((u, -bar - 0.006, z), bar * 0.85) for z in rails if whole(u, z)]
     for i, z in enumerate(rails):
         for p in torn(
             np.linspace((arch.u0 - 0.05, -bar * 0.7, z), (arch.u1 + 0.05, -bar * 0.7, z), 70),
             50 + i,
         ):
             p = tube(p, bar * 0.6, 8, 1)
-            pieces += [moved(p, (0, 0, dz * bar)) for dz in (-1.1, 0, 1.1)]
+            forms += [moved(p, (0, 0, dz * bar)) for dz in (-1.1, 0, 1.1)]
     if door:
         u, z = us[posts[0]] + 0.1, rails[1]
         if whole(u, z):
-            pieces += [
+            forms += [
                 moved(box((0.26, 0.07, 0.28), 0.01, 1.4), (u, -0.01, z)),
                 moved(ring(0.05, 0.009), (u + 0.04, -0.06, z - 0.04), (80, 0, 0)),
                 moved(box((0.022, 0.02, 0.07), 0.006, 0.02), (u - 0.05, -0.04, z)),
             ]
-            pieces += [rivet((u + x, -0.045, z + y)) for x in (-0.1, 0.1) for y in (-0.11, 0.11)]
-        pieces += [
+            forms += [rivet((u + x, -0.045, z + y)) for x in (-0.1, 0.1) for y in (-0.11, 0.11)]
+        forms += [
             tube([(us[posts[1]], -0.04, z - 0.07), (us[posts[1]], -0.04, z + 0.07)], 0.028)
             for z in rails
             if whole(us[posts[1]], z)
         ]
-    return build("grille", mat.iron(0.48), [(v, f, t * 0.6) for v, f, t in pieces])
+    return build("grille", mat.iron(0.48), [(v, f, t * 0.6) for v, f, t in forms])
 
 
 def scrap(paths):
@@ -373,9 +373,9 @@ def long_bone(a, b, r=0.012):
 
 def ribcage():
     """Lies on its back, neck at +y."""
-    r, pieces = Rng(2), []
+    r, forms = Rng(2), []
     for y in np.arange(-0.27, 0.2, 0.027):
-        pieces += [
+        forms += [
             tube(
                 [(0, y + d, 0.025) for d in np.linspace(0, 0.02, 4)],
                 (0.02, 0.015, 0.015, 0.02),
@@ -399,7 +399,7 @@ def ribcage():
                 ]
                 + r.normal(0, 0.003, (5, 3))
             )
-            pieces.append(
+            forms.append(
                 tube(
                     path[: r.choice((24, 24, 24, 24, 17))],
                     (0.004, 0.0045, 0.004, 0.003),
@@ -409,7 +409,7 @@ def ribcage():
                 )
             )
     return join(
-        pieces
+        forms
         + [
             tube(
                 spline([(0, 0.11, 0.087), (0, 0.05, 0.13), (0, -0.06, 0.172)]),
@@ -448,7 +448,7 @@ def pelvis():
 def remains():
     """A collapsed skeleton about 0.6 across, best seen from -y."""
     r = Rng(8)
-    pieces = [
+    forms = [
         moved(ribcage(), (-0.06, 0.14, 0.1), (30, 0, 22), 1.1),
         moved(pelvis(), (0.05, -0.14, 0), (0, 0, 22), 0.85),
         moved(skull(), (-0.17, -0.17, 0.088), (-20, 8, 8), 1.12),
@@ -461,11 +461,11 @@ def remains():
     ]
     for a in np.radians((-12, 6, 24, 42, 70)):
         d, at = vec(np.sin(a), -np.cos(a), 0), vec(-0.265, -0.22, 0.012)
-        pieces += [
+        forms += [
             long_bone(at + d * s, at + d * e + r.normal(0, 0.002, 3), 0.0036)
             for s, e in ((0.01, 0.052), (0.061, 0.085), (0.093, 0.108))
         ]
-    v, f, c = join(pieces)
+    v, f, c = join(forms)
     return build(
         "remains",
         mat.bone(),
@@ -485,12 +485,12 @@ def remains():
 
 
 def straw(centre, spread, count, seed, heap=0):
-    r, pieces = Rng(seed), []
+    r, forms = Rng(seed), []
     for _ in range(count):
         o, a = r.normal(0, 0.45, 2), r.uniform(0, 6.3)
         p = centre + np.r_[o * spread, 0.008 + heap * np.exp(-2.5 * o @ o) * r.rand()]
         d = vec(np.cos(a), np.sin(a), r.uniform(0, 0.08 + heap)) * r.uniform(0.03, 0.12)
-        pieces.append(
+        forms.append(
             tube(
                 [p - d, p + r.normal(0, 0.008, 3), p + d],
                 0.0017,
@@ -498,7 +498,7 @@ def straw(centre, spread, count, seed, heap=0):
                 tint=vec(0.42, 0.29, 0.1) * r.uniform(0.35, 1.3),
             )
         )
-    return build("straw", mat.plain(), pieces, 0)
+    return build("straw", mat.plain(), forms, 0)
 
 
 def cobweb(hub, a, b, seed):
@@ -571,11 +571,11 @@ def dynamite(fuse_tip=None):
     rows = [(0, (k - 1) * 2.05 * radius, radius) for k in range(3)]
     rows += [(0, (k - 0.5) * 2.05 * radius, radius * 2.75) for k in range(2)]
     rows += [(0, 0, radius * 4.5)]
-    paper_parts, ends = [], []
+    paper_bits, ends = [], []
     for x, y, z in rows:
         path = np.linspace((-length / 2, y, z), (length / 2, y, z), 6)
         red = vec(0.55, 0.07, 0.04) * r.uniform(0.85, 1.1)
-        paper_parts.append(tube(path, radius, 16, tint=red))
+        paper_bits.append(tube(path, radius, 16, tint=red))
         for end in (-1, 1):
             cap = tube([(0, 0, 0), (0.002, 0, 0)], radius * 0.93, 16, tint=(0.75, 0.62, 0.42))
             ends.append(moved(cap, (end * length / 2, y, z)))
@@ -595,7 +595,7 @@ def dynamite(fuse_tip=None):
     )
 
     objects = [
-        build("sticks", mat.paper(), paper_parts + ends),
+        build("sticks", mat.paper(), paper_bits + ends),
         build("twine", mat.plain(0.9), twine),
         build("fuse", mat.plain(0.9), [fuse]),
     ]

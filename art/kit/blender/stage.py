@@ -71,7 +71,9 @@ class Camera:
             m = miss(yaw, d)
             if abs(m).max() < 0.05:
                 break
-            jac = np.column_stack([(miss(yaw + 0.01, d) - m) / 0.01, (miss(yaw, d + 0.001) - m) / 0.001])
+            jac = np.column_stack(
+                [(miss(yaw + 0.01, d) - m) / 0.01, (miss(yaw, d + 0.001) - m) / 0.001]
+            )
             dy, dd = np.linalg.lstsq(jac, -m, rcond=None)[0]
             yaw, d = yaw + np.clip(dy, -10, 10), max(0.2, d + np.clip(dd, -0.5, 0.5))
         print(f"KIT framed: yaw {yaw:.1f}, distance {d:.2f}, off by {abs(miss(yaw, d)).max():.1f}")

@@ -27,13 +27,20 @@ def cellbones(job):
     background(job, "cellbones.jpg")
 
 
-@picture("cellstonebroken{1-4}.jpg", "hooktaken.jpg", scene=SCENE, kind="patch", base="cellbones.jpg")
+@picture(
+    "cellstonebroken{1-4}.jpg", "hooktaken.jpg", scene=SCENE, kind="patch", base="cellbones.jpg"
+)
 def stone(job):
     for blow in range(1, 5):
         reset()
         bones_set(job, State(stone=blow))
         name = f"cellstonebroken{blow}.jpg"
-        patch(job, name, "cellbones.jpg", job.rect(SCENE, name, STONE_CRACKED if blow < 4 else STONE_SPLIT))
+        patch(
+            job,
+            name,
+            "cellbones.jpg",
+            job.rect(SCENE, name, STONE_CRACKED if blow < 4 else STONE_SPLIT),
+        )
     reset()
     bones_set(job, State(stone=4, hook_taken=True))
     patch(job, "hooktaken.jpg", "cellbones.jpg", job.rect(SCENE, "hooktaken.jpg", STONE_SPLIT))

@@ -20,16 +20,29 @@ def cracks_set(job, state=State()):
 @picture("cellcracks.jpg", scene=SCENE)
 def cellcracks(job):
     set_, view = cracks_set(job)
-    print("KIT tile at", view.project(set_.tile).round(), "spot at", view.project(set_.spot).round())
+    print(
+        "KIT tile at", view.project(set_.tile).round(), "spot at", view.project(set_.spot).round()
+    )
     background(job, "cellcracks.jpg")
 
 
-@picture("cellcrackgone{1-4}.jpg", "cellhammertaken.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+@picture(
+    "cellcrackgone{1-4}.jpg",
+    "cellhammertaken.jpg",
+    scene=SCENE,
+    kind="patch",
+    base="cellcracks.jpg",
+)
 def tile(job):
     for stage in range(1, 5):
         reset()
         cracks_set(job, State(tile=stage))
-        patch(job, f"cellcrackgone{stage}.jpg", "cellcracks.jpg", job.rect(SCENE, f"cellcrackgone{stage}.jpg"))
+        patch(
+            job,
+            f"cellcrackgone{stage}.jpg",
+            "cellcracks.jpg",
+            job.rect(SCENE, f"cellcrackgone{stage}.jpg"),
+        )
     reset()
     cracks_set(job, State(tile=4, hammer_taken=True))
     patch(job, "cellhammertaken.jpg", "cellcracks.jpg", job.rect(SCENE, "cellhammertaken.jpg"))
@@ -47,10 +60,14 @@ def magglassused(job):
     set_, view = cracks_set(job, State(dynamite=True, focused=True))
     tip = view.hit(*FUSE_TIP, origin=(0, 0, 0.03))
     toward = unit(set_.pane - tip)
-    glass = put(magnifier(0.06), tip + toward * 0.24, (0, 0, 0))
+    glass = put(magnifier(0.08), tip + toward * 0.14, (0, 0, 0))
     glass.rotation_euler = Vector(toward).to_track_quat("Z", "Y").to_euler()
     light(tip + (0, 0, 0.012), (1, 0.85, 0.6), 6, 0.004, haze=1.5)
-    build("spot", mat.glow(), [moved(box((0.008, 0.008, 0.004), 0.002, (18, 14, 9)), tip + (0, 0, 0.005))])
+    build(
+        "spot",
+        mat.glow(),
+        [moved(box((0.008, 0.008, 0.004), 0.002, (18, 14, 9)), tip + (0, 0, 0.005))],
+    )
     patch(job, "magglassused.jpg", "cellcracks.jpg", job.rect(SCENE, "magglassused.jpg"))
 
 
@@ -65,4 +82,6 @@ def blastmark(job):
     for _ in range(8):
         p = set_.spot + (*r.uniform(-0.35, 0.35, 2), 0.01)
         plank(p, p + (*r.uniform(-0.12, 0.12, 2), 0.01), 0.02, 0.008, r, 0, 0.3)
-    patch(job, "celltileexlodemark.jpg", "cellcracks.jpg", job.rect(SCENE, "celltileexlodemark.jpg"))
+    patch(
+        job, "celltileexlodemark.jpg", "cellcracks.jpg", job.rect(SCENE, "celltileexlodemark.jpg")
+    )

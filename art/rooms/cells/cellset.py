@@ -49,7 +49,9 @@ def window_camera():
 
 def bones_camera():
     """The corner of the chained stone, from low down and close."""
-    return Camera((0, 0, 0), CORNER_YAW, -24, 1150).aim(VIEW.hit(*ROCK_AT) + (0, 0, 0.22), 764, 262, 2.1)
+    return Camera((0, 0, 0), CORNER_YAW, -24, 1150).aim(
+        VIEW.hit(*ROCK_AT) + (0, 0, 0.22), 764, 262, 2.1
+    )
 
 
 @dataclass
@@ -71,7 +73,7 @@ class Cell:
 
     def __init__(self, job, state=State(), close_up=False):
         """`close_up`: built for the floor close-up, with the tile moved (see close_tile)."""
-        self.job, self.state = job, state
+        self.job, self.state, self.close_up = job, state, close_up
         self.rock = VIEW.hit(*ROCK_AT)
         self.tile = close_tile() if close_up else VIEW.hit(*TILE_AT)
         self.spot = VIEW.hit(*SPOT_AT)
@@ -97,11 +99,15 @@ class Cell:
         gate = Arch(u0, u1, 0.02, top, 0.5)
         self.gate = gate
         (w0, _), (w1, _) = left.at(VIEW, 162, 206), left.at(VIEW, 256, 206)
-        window = self.window = Arch(w0, w1, left.at(VIEW, 209, 250)[1], left.at(VIEW, 209, 158)[1], 0.24, 0.17)
+        window = self.window = Arch(
+            w0, w1, left.at(VIEW, 209, 250)[1], left.at(VIEW, 209, 158)[1], 0.24, 0.17
+        )
         scorch(back.build(gate, depth=0.42), back.world(*back.at(VIEW, 706, 186)), (0.3, 0.5, 0.75))
         left.build(window, depth=0.24), right.build(), hall.build()
 
-        tile_stage = min(s.tile, 3)
+        # From across the cell a hairline would vanish: there the tile shows its cracks wide open
+        # from the start, so that the player sees at once which tile to try.
+        tile_stage, boldness = (min(s.tile, 3), 1.0) if self.close_up else (2, 2.6)
         opened = [self.tile] if s.tile >= 4 else []
         floor = flagstones(
             -4.4,
@@ -109,7 +115,7 @@ class Cell:
             2.7,
             depth + 2.2,
             5,
-            [(self.tile, tile_stage)],
+            [(self.tile, tile_stage, boldness)],
             opened,
         )
         if s.tile >= 4:
@@ -185,8 +191,8 @@ class Cell:
     def chained_stone(self):
         s, at = self.state, self.corner
         if s.stone >= 4:
-            pieces = boulder((0.24, 0.24, 0.25), 4, split=True)
-            rock = group("rock", *pieces)
+            forms = boulder((0.24, 0.24, 0.25), 4, split=True)
+            rock = group("rock", *forms)
             put(rock, self.rock, (0, 0, -20))
             rubble(at(0.05, -0.1), (0.35, 0.3), 40, 0.08, 14)
         else:

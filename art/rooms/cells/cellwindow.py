@@ -23,7 +23,10 @@ def window_set(job, glass):
         # The kit's cleaning passes carry no transmission, so a clear lens would come out grey:
         # here it is a polished, faintly blue mirror of the sky instead.
         g = mat.Graph()
-        shine = g("BsdfPrincipled", {"Base Color": (0.2, 0.3, 0.42, 1), "Roughness": 0.04, "Specular": 1, "Metallic": 0.6})
+        shine = g(
+            "BsdfPrincipled",
+            {"Base Color": (0.2, 0.3, 0.42, 1), "Roughness": 0.04, "Specular": 1, "Metallic": 0.6},
+        )
         g("OutputMaterial", {0: shine})
         for ob in lens.children:
             if ob.name.startswith("lens"):
@@ -41,4 +44,9 @@ def cellwindow(job):
 @picture("magnfyingglasspickup.jpg", scene=SCENE, kind="patch", base="cellwindow.jpg")
 def glass(job):
     window_set(job, True)
-    patch(job, "magnfyingglasspickup.jpg", "cellwindow.jpg", job.rect(SCENE, "magnfyingglasspickup.jpg"))
+    patch(
+        job,
+        "magnfyingglasspickup.jpg",
+        "cellwindow.jpg",
+        job.rect(SCENE, "magnfyingglasspickup.jpg"),
+    )

@@ -45,7 +45,7 @@ void pickbirdbox(Room& room, BirdBox& b) {
   room.play("sounds/picklock.mp3");
   // The box counts as open from here: leaving now still finds it open.
   room.set(birdboxopen, 1);
-  room.after(400, [&room, &b] {
+  room.after(400, [&b] {
     b.quillout->visible = true;
     b.quillout->run(8, 1, 3);
   });

@@ -1,0 +1,133 @@
+#include "platform/web/web_platform.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+// web.js
+extern "C" {
+unsigned char* tv_web_picture(const char* path, int* width, int* height);
+int tv_web_sound_load(const char* path, int stream);
+void tv_web_sound_release(int id);
+void tv_web_sound_play(int id, int channel, int loops);
+void tv_web_sound_stop(int channel);
+void tv_web_sound_volume(int channel, float volume);
+void tv_web_sound_pause(int paused);
+int tv_web_store_load(const char* name, void* map);
+int tv_web_store_save(const char* name, const char* json);
+void tv_web_model_name(char* out, int size);
+int tv_web_pixel_height();
+void tv_web_open_url(const char* url);
+
+// Called by tv_web_store_load for each entry it reads.
+EMSCRIPTEN_KEEPALIVE void tv_web_on_store_int(void* map, const char* key, int value) {
+  (*static_cast<tv::StoreMap*>(map))[key] = value;
+}
+EMSCRIPTEN_KEEPALIVE void tv_web_on_store_string(void* map, const char* key, const char* value) {
+  (*static_cast<tv::StoreMap*>(map))[key] = std::string(value);
+}
+}
+
+namespace tv {
+
+namespace {
+
+std::optional<Pixels> decoded(const std::string& file) {
+  int w = 0, h = 0;
+  unsigned char* rgba = tv_web_picture(file.c_str(), &w, &h);
+  if (!rgba) return std::nullopt;
+  Pixels px;
+  px.width = w;
+  px.height = h;
+  px.rgba.assign(rgba, rgba + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  std::free(rgba);
+  return px;
+}
+
+}  // namespace
+
+std::optional<Pixels> WebPictures::load(const std::string& path) {
+  return decoded(kWebAssets + "/" + path);
+}
+
+std::optional<GreyImage> WebMaskDecoder::operator()(const std::string& file) const {
+  std::optional<Pixels> px = decoded(file);
+  if (!px) return std::nullopt;
+  GreyImage grey;
+  grey.width = px->width;
+  grey.height = px->height;
+  grey.pixels.resize(static_cast<std::size_t>(px->width) * static_cast<std::size_t>(px->height));
+  for (std::size_t i = 0; i < grey.pixels.size(); ++i)
+    grey.pixels[i] =
+        static_cast<unsigned char>((px->rgba[i * 4] * px->rgba[i * 4 + 3] + 127) / 255);
+  return grey;
+}
+
+AudioBackend::Id WebAudio::load(const std::string& path, bool stream) {
+  return tv_web_sound_load((kWebAssets + "/" + path).c_str(), stream ? 1 : 0);
+}
+void WebAudio::release(Id id) { tv_web_sound_release(id); }
+void WebAudio::play(Id id, int channel, int loops) { tv_web_sound_play(id, channel, loops); }
+void WebAudio::stop(int channel) { tv_web_sound_stop(channel); }
+void WebAudio::setVolume(int channel, float volume) { tv_web_sound_volume(channel, volume); }
+void WebAudio::pauseAll(bool paused) { tv_web_sound_pause(paused ? 1 : 0); }
+
+std::optional<StoreMap> WebStore::load(const std::string& name) {
+  StoreMap values;
+  if (!tv_web_store_load(name.c_str(), &values)) return std::nullopt;
+  return values;
+}
+
+bool WebStore::save(const std::string& name, const StoreMap& values) {
+  return tv_web_store_save(name.c_str(), storeJson(values).c_str()) != 0;
+}
+
+std::string storeJson(const StoreMap& values) {
+  auto quoted = [](const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+          if (static_cast<unsigned char>(c) < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", static_cast<unsigned>(c));
+            out += esc;
+          } else {
+            out += c;
+          }
+      }
+    }
+    return out + "\"";
+  };
+  std::string out = "{";
+  for (const auto& [key, value] : values) {
+    if (out.size() > 1) out += ",";
+    out += quoted(key) + ":";
+    if (const int* n = std::get_if<int>(&value))
+      out += std::to_string(*n);
+    else
+      out += quoted(std::get<std::string>(value));
+  }
+  return out + "}";
+}
+
+std::string WebSystem::modelName() {
+  char name[64] = {};
+  tv_web_model_name(name, sizeof name);
+  return name;
+}
+
+int WebSystem::pixelHeight() {
+  const int pixels = tv_web_pixel_height();
+  return pixels > 0 ? pixels : 1136;
+}
+
+void WebSystem::openUrl(const std::string& url) { tv_web_open_url(url.c_str()); }
+
+}  // namespace tv

@@ -36,14 +36,7 @@ std::optional<Pixels> SdlImageSource::load(const std::string& path) {
 std::optional<GreyImage> SdlMaskDecoder::operator()(const std::string& file) const {
   std::optional<Pixels> px = decodePicture(file);
   if (!px) return std::nullopt;
-  GreyImage grey;
-  grey.width = px->width;
-  grey.height = px->height;
-  grey.pixels.resize(static_cast<std::size_t>(px->width) * static_cast<std::size_t>(px->height));
-  for (std::size_t i = 0; i < grey.pixels.size(); ++i)
-    grey.pixels[i] =
-        static_cast<unsigned char>((px->rgba[i * 4] * px->rgba[i * 4 + 3] + 127) / 255);
-  return grey;
+  return maskBrightness(*px);
 }
 
 }  // namespace tv

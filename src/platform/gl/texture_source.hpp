@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assetinfo.hpp"
+
 namespace tv {
 
 struct Pixels {
@@ -20,5 +22,17 @@ class TextureSource {
   // The picture at `path` ("images/cell.jpg"), or nothing if it is missing or does not decode.
   virtual std::optional<Pixels> load(const std::string& path) = 0;
 };
+
+// A mask picture's brightness for touches, one byte a pixel: its red channel times its alpha,
+// as the renderer applies a mask.
+inline GreyImage maskBrightness(const Pixels& px) {
+  GreyImage grey;
+  grey.width = px.width;
+  grey.height = px.height;
+  grey.pixels.resize(static_cast<std::size_t>(px.width) * static_cast<std::size_t>(px.height));
+  for (std::size_t i = 0; i < grey.pixels.size(); ++i)
+    grey.pixels[i] = static_cast<unsigned char>((px.rgba[i * 4] * px.rgba[i * 4 + 3] + 127) / 255);
+  return grey;
+}
 
 }  // namespace tv

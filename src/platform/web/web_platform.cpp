@@ -54,14 +54,7 @@ std::optional<Pixels> WebPictures::load(const std::string& path) {
 std::optional<GreyImage> WebMaskDecoder::operator()(const std::string& file) const {
   std::optional<Pixels> px = decoded(file);
   if (!px) return std::nullopt;
-  GreyImage grey;
-  grey.width = px->width;
-  grey.height = px->height;
-  grey.pixels.resize(static_cast<std::size_t>(px->width) * static_cast<std::size_t>(px->height));
-  for (std::size_t i = 0; i < grey.pixels.size(); ++i)
-    grey.pixels[i] =
-        static_cast<unsigned char>((px->rgba[i * 4] * px->rgba[i * 4 + 3] + 127) / 255);
-  return grey;
+  return maskBrightness(*px);
 }
 
 AudioBackend::Id WebAudio::load(const std::string& path, bool stream) {

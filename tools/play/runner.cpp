@@ -116,11 +116,19 @@ void forEachNode(const Node& n, const std::function<void(const Node&)>& fn) {
     for (const auto& c : grp->children()) forEachNode(*c, fn);
 }
 
+Box worldBox(const Node& n);
+
+// Shown means a player could see some of it: visible all the way up, not transparent, and at
+// least partly on the screen. A picture dragged or slid wholly off the screen is not shown.
 bool pictureShown(GameState& g, const std::string& path) {
   bool found = false;
   forEachNode(g.stage, [&](const Node& n) {
-    if (const auto* img = dynamic_cast<const Image*>(&n))
-      if (img->path() == path && isShown(*img)) found = true;
+    const auto* img = dynamic_cast<const Image*>(&n);
+    if (!img || img->path() != path || !isShown(*img)) return;
+    const Box b = worldBox(*img);
+    const bool onScreen = b.cx + b.w / 2 > 0 && b.cx - b.w / 2 < 1136 && b.cy + b.h / 2 > 0 &&
+                          b.cy - b.h / 2 < 640;
+    if (onScreen) found = true;
   });
   return found;
 }

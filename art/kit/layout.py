@@ -5,6 +5,7 @@ that is not written yet has no pictures in the layout; its source may then pass 
 the design as `fallback`, and the kit says so each time it is used.
 """
 
+import fcntl
 import json
 import os
 import subprocess
@@ -42,6 +43,10 @@ def play_binary():
     build = os.path.join(paths.CACHE, "build")
     binary = os.path.join(build, "thornvault-play")
     print("Building the play tool for the layout (art/.cache/build) ...", flush=True)
+    # One build at a time in the shared folder.
+    os.makedirs(paths.CACHE, exist_ok=True)
+    lock = open(os.path.join(paths.CACHE, "build.lock"), "w")
+    fcntl.flock(lock, fcntl.LOCK_EX)
     subprocess.run(
         ["cmake", "-S", paths.ROOT, "-B", build, "-G", "Ninja", "-DTHORNVAULT_TESTS=OFF",
          "-DTHORNVAULT_DESKTOP=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"],
@@ -50,6 +55,7 @@ def play_binary():
     subprocess.run(
         ["ninja", "-C", build, "-j4", "thornvault-play"], check=True, stdout=subprocess.DEVNULL
     )
+    lock.close()
     return binary
 
 
@@ -64,8 +70,10 @@ def fetch():
     ).stdout
     json.loads(text)
     os.makedirs(paths.CACHE, exist_ok=True)
-    with open(out, "w") as f:
+    # Written aside and renamed, so a render starting meanwhile never reads half a file.
+    with open(f"{out}.{os.getpid()}", "w") as f:
         f.write(text)
+    os.replace(f"{out}.{os.getpid()}", out)
     return out
 
 

@@ -2,6 +2,7 @@
 time, shows progress and time left, and makes a contact sheet. See docs/art.md."""
 
 import argparse
+import contextlib
 import fcntl
 import json
 import os
@@ -115,12 +116,16 @@ class Plan:
                 failed.append(t)
                 print(f"      FAILED after {clock(took)}; its log is {jobs_log}", flush=True)
                 continue
-            self.times[f"{self.quality} {t.name}"] = round(took, 1)
-            save_json(os.path.join(paths.CACHE, "times.json"), self.times)
             digest = t.digest(self.layout, self.quality)
-            self.stamps = load_json(stamps_path(self.quality), {})
-            self.stamps.update({o: digest for o in t.outputs})
-            save_json(stamps_path(self.quality), self.stamps)
+            # Several renders may finish at once: each reads, adds its own and writes back under
+            # one lock, so none loses another's entries.
+            with records_lock():
+                self.times = load_json(os.path.join(paths.CACHE, "times.json"), {})
+                self.times[f"{self.quality} {t.name}"] = round(took, 1)
+                save_json(os.path.join(paths.CACHE, "times.json"), self.times)
+                self.stamps = load_json(stamps_path(self.quality), {})
+                self.stamps.update({o: digest for o in t.outputs})
+                save_json(stamps_path(self.quality), self.stamps)
             print(f"      done in {clock(took)}", flush=True)
         return failed
 
@@ -165,6 +170,14 @@ class Plan:
         """Blender exits 0 even when the script raised; its traceback is in the log."""
         with open(jobs_log) as f:
             return "Traceback (most recent call last)" in f.read()
+
+
+@contextlib.contextmanager
+def records_lock():
+    os.makedirs(paths.CACHE, exist_ok=True)
+    with open(os.path.join(paths.CACHE, "records.lock"), "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
 
 
 def clock(seconds):

@@ -120,15 +120,27 @@ Box worldBox(const Node& n);
 
 // Shown means a player could see some of it: visible all the way up, not transparent, and at
 // least partly on the screen. A picture dragged or slid wholly off the screen is not shown.
+bool onScreen(const Node& n) {
+  if (!isShown(n)) return false;
+  const Box b = worldBox(n);
+  return b.cx + b.w / 2 > 0 && b.cx - b.w / 2 < 1136 && b.cy + b.h / 2 > 0 && b.cy - b.h / 2 < 640;
+}
+
 bool pictureShown(GameState& g, const std::string& path) {
   bool found = false;
   forEachNode(g.stage, [&](const Node& n) {
     const auto* img = dynamic_cast<const Image*>(&n);
-    if (!img || img->path() != path || !isShown(*img)) return;
-    const Box b = worldBox(*img);
-    const bool onScreen = b.cx + b.w / 2 > 0 && b.cx - b.w / 2 < 1136 && b.cy + b.h / 2 > 0 &&
-                          b.cy - b.h / 2 < 640;
-    if (onScreen) found = true;
+    if (img && img->path() == path && onScreen(*img)) found = true;
+  });
+  return found;
+}
+
+// The same for a line of lettering, matched whole.
+bool textShown(GameState& g, const std::string& text) {
+  bool found = false;
+  forEachNode(g.stage, [&](const Node& n) {
+    const auto* t = dynamic_cast<const Text*>(&n);
+    if (t && t->text() == text && onScreen(*t)) found = true;
   });
   return found;
 }
@@ -516,9 +528,11 @@ class CaseRunner {
       return false;
     }
     if (what == "shown" || what == "hidden") {
-      const bool shown = pictureShown(g, value);
+      // A quoted word is lettering; a bare one the path of a picture.
+      const bool text = quoted(w[2]);
+      const bool shown = text ? textShown(g, value) : pictureShown(g, value);
       if (shown == (what == "shown")) return true;
-      expected = what + " " + value;
+      expected = what + " " + (text ? "\"" + value + "\"" : value);
       found = shown ? "shown" : "not shown";
       return false;
     }

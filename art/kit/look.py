@@ -18,7 +18,7 @@ def main(scenes, settings, final):
         assets = preview_tree()
     out = os.path.join(paths.CACHE, "look")
     os.makedirs(out, exist_ok=True)
-    script = os.path.join(out, "look.play")
+    script = os.path.join(out, f"look-{os.getpid()}.play")  # several looks may run at once
     made = []
     with open(script, "w") as f:
         for scene in scenes:
@@ -36,6 +36,7 @@ def main(scenes, settings, final):
                 f.write(f"shot {path}{extra}\n")
                 made.append(path)
     subprocess.run([layout.play_binary(), "--assets", assets, script], check=False)
+    os.remove(script)
     for m in made:
         print(os.path.relpath(m, paths.ROOT))
     return 0

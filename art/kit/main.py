@@ -6,6 +6,7 @@ import contextlib
 import fcntl
 import json
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -186,12 +187,13 @@ def clock(seconds):
 
 
 def preview_tree():
-    """art/.cache/preview/images: every finished picture, with drafts standing in where they exist,
-    for the play tool's --assets."""
-    tree = os.path.join(paths.CACHE, "preview", "images")
-    os.makedirs(tree, exist_ok=True)
-    for name in os.listdir(tree):
-        os.remove(os.path.join(tree, name))
+    """A folder for the play tool's --assets whose images/ holds every finished picture, with
+    drafts standing in where they exist. Each call makes a new one and points art/.cache/preview
+    at it, so a look that is running meanwhile keeps the folder it started with."""
+    previews = os.path.join(paths.CACHE, "previews")
+    here = os.path.join(previews, f"{time.time_ns()}-{os.getpid()}")
+    tree = os.path.join(here, "images")
+    os.makedirs(tree)
     drafts = out_dir("draft")
     names = set(os.listdir(paths.IMAGES)) | set(os.listdir(drafts) if os.path.isdir(drafts) else [])
     for name in names:
@@ -199,7 +201,17 @@ def preview_tree():
         if not os.path.exists(source):
             source = os.path.join(paths.IMAGES, name)
         os.symlink(os.path.relpath(source, tree), os.path.join(tree, name))
-    return os.path.dirname(tree)
+    link = os.path.join(paths.CACHE, "preview")
+    if os.path.isdir(link) and not os.path.islink(link):
+        shutil.rmtree(link)  # the single folder of earlier versions
+    os.symlink(os.path.relpath(here, paths.CACHE), link + f".{os.getpid()}")
+    os.replace(link + f".{os.getpid()}", link)
+    # Folders over an hour old are no longer read by anyone.
+    for old in os.listdir(previews):
+        path = os.path.join(previews, old)
+        if path != here and time.time() - os.path.getmtime(path) > 3600:
+            shutil.rmtree(path, ignore_errors=True)
+    return here
 
 
 def main(argv=None):

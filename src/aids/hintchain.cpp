@@ -193,8 +193,8 @@ const std::array<HintStep, kStepCount> kChain = {{
       "Lay the scroll over the web-covered window in scene 12. Then slide the platform's tiles "
       "until the right ones rest on the light marks, and take the arrowhead."}},
     {{taken(I::talons), taken(I::pitnet)},
-     {"The symbols on the stairs-hall table (scene 10) and on the statue table (scene 11) solve "
-      "the rune lock in scene 12. Take the talons.",
+     {"The symbols on the stairs-hall table (scene 10) and on the wall by the statue's table "
+      "(scene 11) solve the rune lock in scene 12. Take the talons.",
       "Cut the net at the statue table in scene 11 with the pottery shard, then take the net by "
       "the fallen bird cage."}},
     {{taken(I::crystal), key(arrowheadplaced)},

@@ -164,12 +164,42 @@ def layer(size, rgba, mask):
     return img
 
 
-def draw_glyph(font, ch, gradient, squeeze=1.0):
+def draw_one(size4, fill_width):
+    """The 1, drawn rather than set: squeezed into its narrow box, the typeface's 1 loses its flag
+    and reads as an l. This one keeps a full stem, a long flag falling to the left and a foot, all
+    within `fill_width` sheet pixels."""
+    fill = Image.new("L", size4, 0)
+    d = ImageDraw.Draw(fill)
+    base = (LINE_TOP + BASELINE) * SS
+    top = base - CAP_HEIGHT * SS
+    left = PEN_X * SS
+    right = left + fill_width * SS
+    stem = 3.6 * SS
+    # The stem stands a little right of centre, leaving the flag room.
+    mid = (left + right) / 2 + 0.6 * SS
+    sx0, sx1 = mid - stem / 2, mid + stem / 2
+    d.rectangle((sx0, top, sx1, base), fill=255)
+    # The flag: from the top of the stem down to the left edge.
+    d.polygon([(sx1, top), (sx0, top), (left, top + 7.5 * SS), (left, top + 10 * SS),
+               (sx0, top + 4.2 * SS)], fill=255)  # fmt: skip
+    # The foot, a little wider than the stem on both sides, slightly bracketed.
+    d.rectangle((left + 0.3 * SS, base - 2.2 * SS, right - 0.3 * SS, base), fill=255)
+    d.polygon([(sx0, base - 2.2 * SS), (sx0 - 1.2 * SS, base - 2.2 * SS), (sx0, base - 4 * SS)],
+              fill=255)  # fmt: skip
+    d.polygon([(sx1, base - 2.2 * SS), (sx1 + 1.2 * SS, base - 2.2 * SS), (sx1, base - 4 * SS)],
+              fill=255)  # fmt: skip
+    return fill
+
+
+def draw_glyph(font, ch, gradient, squeeze=1.0, fill_width=None):
     """The glyph on its canvas, in sheet pixels, with the pen at PEN_X on the baseline."""
     size4 = (CANVAS[0] * SS, CANVAS[1] * SS)
     fill = Image.new("L", size4, 0)
     pen = (PEN_X * SS, (LINE_TOP + BASELINE) * SS)
-    ImageDraw.Draw(fill).text(pen, ch, font=font, fill=255, anchor="ls", features=["lnum"])
+    if fill_width is not None:
+        fill = draw_one(size4, fill_width)
+    else:
+        ImageDraw.Draw(fill).text(pen, ch, font=font, fill=255, anchor="ls", features=["lnum"])
     if squeeze != 1.0:
         box = fill.getbbox()
         part = fill.crop(box)
@@ -210,9 +240,12 @@ def cut_glyph(font, ch, gradient):
         fx = FIXED.get(ch)
         width = fx[1] if fx else DIGIT_WIDTH
         pads = (PAD_ONE, PAD_ONE) if ch == "1" else (PAD_LEFT, PAD_RIGHT)
-        img = draw_glyph(font, ch, gradient)
-        box = ink_box(img)
         room = width - sum(pads)
+        if ch == "1":
+            img = draw_glyph(font, ch, gradient, fill_width=room - 2 * OUTLINE - SHADOW)
+        else:
+            img = draw_glyph(font, ch, gradient)
+        box = ink_box(img)
         if box[2] - box[0] > room:
             # Narrow the fill so that, outlined, it fits the box.
             extra = 2 * OUTLINE + SHADOW

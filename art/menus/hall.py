@@ -103,24 +103,44 @@ class Hall:
         light(beyond + (-0.8, 0.6, 2.8), (1, 0.7, 0.4), 260 * max(opening, 0.05), 0.8)
 
     def banner(self, u, top):
-        """A long cloth banner of the house: deep red with a gold thorn-and-key device."""
+        """A long swallow-tailed cloth banner of the house: deep red with a gold border and the
+        house's device, a key whose bow is a ring of thorns. The cloth is a fine grid whose last
+        row follows the tails exactly, and the gold is laid on by coverage, so both the cut and
+        the device keep smooth edges however near the camera stands."""
         r = Rng(int(u * 100) % 1000)
-        w, length = 0.75, 1.8
-        xs, zs = np.meshgrid(
-            np.linspace(-w / 2, w / 2, 16), np.linspace(0, -length, 40), indexing="ij"
-        )
+        w, length, notch = 0.75, 1.8, 0.35
+        s, t = np.meshgrid(np.linspace(-1, 1, 61), np.linspace(0, 1, 181), indexing="ij")
+        xs = s * w / 2
+        zs = t * (-length + notch * (1 - np.abs(s)))
         ripple = 0.03 * np.sin(xs * 9 + r.uniform(0, 6)) * (0.3 - zs / length)
         v = np.c_[xs.ravel(), ripple.ravel() - 0.04, zs.ravel()]
-        cut = v[:, 2] < -length + 0.35 * (1 - abs(v[:, 0]) / (w / 2))
-        tint = np.tile(vec(0.32, 0.03, 0.03), (len(v), 1))
-        gold = (abs(v[:, 0]) > w / 2 - 0.06) | (
-            (np.hypot(v[:, 0], v[:, 2] + 0.9) < 0.2) & (np.hypot(v[:, 0], v[:, 2] + 0.9) > 0.15)
-        )
-        gold |= (abs(v[:, 0]) < 0.025) & (v[:, 2] < -0.7) & (v[:, 2] > -1.6)
-        tint[gold] = (0.6, 0.42, 0.12)
+        x, z = v[:, 0], v[:, 2]
+        soft = 0.012  # about one cell of the grid
+        cover = lambda d: np.clip(0.5 - d / (2 * soft), 0, 1)  # d: signed distance, inside < 0
+        edge = -length + notch * (1 - np.abs(x) / (w / 2))
+        # The border runs down both sides and along the tails.
+        gold = cover(np.minimum(w / 2 - np.abs(x), (z - edge) * 0.9) - 0.05)
+        gold = np.maximum(gold, cover(np.abs(w / 2 - 0.075 - np.abs(x)) - 0.006) * (z > edge + 0.1))
+        bow = np.hypot(x, z + 0.7)
+        gold = np.maximum(gold, cover(np.abs(bow - 0.13) - 0.026))
+        for k in range(10):  # the thorns round the bow, leaning with the ring
+            a = 2 * np.pi * (k + 0.5) / 10
+            base = vec(0.15 * np.sin(a), 0, -0.7 + 0.15 * np.cos(a))
+            tip = vec(0.23 * np.sin(a + 0.35), 0, -0.7 + 0.23 * np.cos(a + 0.35))
+            d = tip - base
+            q = np.clip(((x - base[0]) * d[0] + (z - base[2]) * d[2]) / (d @ d), 0, 1)
+            dist = np.hypot(x - base[0] - q * d[0], z - base[2] - q * d[2])
+            gold = np.maximum(gold, cover(dist - 0.022 * (1 - q)))
+        shaft = np.maximum(np.abs(x) - 0.024, np.abs(z + 1.16) - 0.3)
+        gold = np.maximum(gold, cover(shaft))
+        for zt, wt in ((-1.40, 0.1), (-1.29, 0.075)):  # the bit
+            gold = np.maximum(
+                gold, cover(np.maximum(np.abs(x - wt / 2) - wt / 2, np.abs(z - zt) - 0.03))
+            )
+        red, yellow = vec(0.32, 0.03, 0.03), vec(0.6, 0.42, 0.12)
+        tint = red + (yellow - red) * gold[:, None]
         f = quads(*xs.shape)
-        keep = ~cut[f].any(1)
-        cloth = build("banner", mat.plain(0.85), [(v, f[keep], tint)], 0)
+        cloth = build("banner", mat.plain(0.85), [(v, f, tint)], 0)
         self.wall.hang(cloth, u, top, 0.1)
         self.wall.hang(
             build(

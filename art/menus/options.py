@@ -9,7 +9,7 @@ from PIL import Image, ImageDraw
 from kit import flat, files
 from kit.flat import blur, fbm, relief, rounded_rect, shape_mask, smoothstep
 from kit.picture import picture
-from lettering import INK, PARCHMENT, save_centred
+from lettering import save_centred
 
 GREEN, RED = (176, 232, 150), (246, 150, 130)
 
@@ -28,31 +28,65 @@ def optionsbg(job):
     files.save(backdrop(job), job.path("optionsbg.jpg"))
 
 
-def arrow(job, name, direction):
-    """A brass arrow on a dark round plate; `direction` -1 points left (back), +1 right."""
-    w, h = 144 * 2, 110 * 2
+def brass_arrow(w, h, seed, direction=1, fill=0.9, tall=0.3):
+    """A brass arrow with a bevelled rim and an engraved line, on a soft dark halo so it reads on
+    paper and on stone alike. `direction` +1 points right, -1 left. Returns (colour, alpha)."""
     cx, cy = w / 2, h / 2
+    half_w, half_h = w * fill / 2, min(h * fill * 0.42, w * fill * tall)
 
-    def shape(c):
-        s = -direction  # the tip lies at cx - s * 70
-        c.move_to(cx - s * 70, cy)
-        c.line_to(cx - s * 10, cy - 62)
-        c.line_to(cx - s * 10, cy - 28)
-        c.line_to(cx + s * 72, cy - 28)
-        c.line_to(cx + s * 72, cy + 28)
-        c.line_to(cx - s * 10, cy + 28)
-        c.line_to(cx - s * 10, cy + 62)
+    def outline(c, inset=0.0):
+        s = direction
+        tip, back = cx + s * (half_w - inset), cx - s * (half_w - inset)
+        neck = cx + s * (half_w * 0.08)
+        shaft = half_h * 0.44 - inset
+        head = half_h - inset * 1.4
+        c.move_to(tip, cy)
+        c.curve_to(tip - s * half_w * 0.2, cy - head * 0.35, neck, cy - head * 0.8, neck, cy - head)
+        c.line_to(neck - s * half_w * 0.06, cy - shaft)
+        c.curve_to(
+            back + s * half_w * 0.3, cy - shaft, back, cy - shaft * 1.25, back, cy - shaft * 1.5
+        )
+        c.curve_to(
+            back + s * half_w * 0.12,
+            cy - shaft * 0.4,
+            back + s * half_w * 0.12,
+            cy + shaft * 0.4,
+            back,
+            cy + shaft * 1.5,
+        )
+        c.curve_to(
+            back,
+            cy + shaft * 1.25,
+            back + s * half_w * 0.3,
+            cy + shaft,
+            neck - s * half_w * 0.06,
+            cy + shaft,
+        )
+        c.line_to(neck, cy + head)
+        c.curve_to(neck, cy + head * 0.8, tip - s * half_w * 0.2, cy + head * 0.35, tip, cy)
         c.close_path()
-        c.fill()
 
-    mask = shape_mask(w, h, shape, 1.2)
-    edge = np.clip(mask - blur(mask, 4), 0, 1)
-    height = 6 * blur(mask, 2.5)
-    brass = flat.metal(w, h, 60 + direction, (188, 146, 72), (250, 222, 150))
-    shaded = relief(height, brass, gloss=0.35, depth=1.3) * (1 - 0.3 * edge[..., None])
-    halo = blur(mask, 6) * 0.7
-    alpha = np.maximum(mask, halo)
-    colour = shaded * (mask / np.maximum(alpha, 1e-3))[..., None]
+    body = shape_mask(w, h, lambda c: (outline(c), c.fill()), 0.8)
+    inner = shape_mask(w, h, lambda c: (outline(c, h * 0.07), c.fill()), 0.8)
+    groove = np.clip(
+        inner - shape_mask(w, h, lambda c: (outline(c, h * 0.095), c.fill()), 0.8), 0, 1
+    )
+    height = 5 * blur(body, 2.2) + 2.5 * blur(inner, 1.2) - 2.0 * groove
+    metal = flat.metal(w, h, seed, (176, 132, 62), (252, 224, 150))
+    shaded = relief(height, metal, gloss=0.35, depth=1.4) * (1 - 0.35 * groove[..., None])
+    halo = np.clip(blur(body, h * 0.06) * 1.4, 0, 1) * 0.75
+    alpha = np.maximum(body, halo)
+    colour = (
+        shaded * (body / np.maximum(alpha, 1e-3))[..., None]
+        + np.array((18, 10, 4)) * (1 - body / np.maximum(alpha, 1e-3))[..., None]
+    )
+    return colour, alpha
+
+
+def arrow(job, name, direction, size=(144, 110), fill=0.84, tall=0.3):
+    """The game's one arrow, drawn at twice its size: back (-1) or onward (+1)."""
+    w, h = size[0] * 2, size[1] * 2
+    colour, alpha = brass_arrow(w, h, 60 + direction, direction, fill, tall)
     flat.save(flat.rgba(colour, alpha), job.path(name))
 
 
@@ -60,6 +94,18 @@ def arrow(job, name, direction):
 def arrows(job):
     arrow(job, "backarrow.png", -1)
     arrow(job, "forwardarrow.png", 1)
+
+
+@picture("backarrowmap.png", scene="map", kind="flat", engine="python")
+def map_arrow(job):
+    """The aid screens' back arrow: the same arrow, its halo a little wider for the map's paper."""
+    arrow(job, "backarrowmap.png", -1)
+
+
+@picture("journalrightarrow.png", scene="journal", kind="flat", engine="python")
+def journal_arrow(job):
+    """The journal's page arrow; the screen turns it round for the previous page."""
+    arrow(job, "journalrightarrow.png", 1, (84, 100), 0.86, 0.4)
 
 
 @picture(
@@ -74,28 +120,107 @@ def labels(job):
     save_centred(job, "optionsoff.png", "Off", 140, 54, 56, fill=RED, stroke=6, shadow=4)
 
 
-def panel(w, h, seed, radius=18):
-    """A dark oak panel framed in brass, as an opaque picture."""
-    body = shape_mask(w, h, lambda c: (rounded_rect(c, 2, 2, w - 4, h - 4, radius), c.fill()), 1)
-    inner = shape_mask(
-        w, h, lambda c: (rounded_rect(c, 14, 14, w - 28, h - 28, radius - 8), c.fill()), 1
+def fine_grain(w, h, seed, dark=(20, 13, 9), light=(58, 38, 24)):
+    """Close-grained dark walnut running along x: long fine streaks and a soft figure."""
+    small = fbm(max(w // 12, 4), h, 2.5, seed, 4)
+    streaks = np.array(
+        Image.fromarray((small * 255).astype("u1")).resize((w, h), Image.BICUBIC), float
     )
-    grain, t = flat.wood_grain(w, h, seed, (22, 14, 9), (62, 40, 24))
-    brass = flat.metal(w, h, seed + 1)
+    figure = fbm(w, h, 90, seed + 1, 3)
+    t = np.clip(0.7 * streaks / 255 + 0.5 * figure - 0.15, 0, 1)
+    return flat.ramp(t, (0, dark), (1, light)), t
+
+
+def panel(w, h, seed, radius=18, rim=12, square=False):
+    """The menus' board: dark walnut in a bevelled brass frame with a rivet at each corner.
+    Returns (colour, shape); a square board fills its whole picture."""
+    if square:
+        body = np.ones((h, w))
+        outline = lambda c, inset, r: (
+            c.rectangle(inset, inset, w - 2 * inset, h - 2 * inset),
+            c.fill(),
+        )
+    else:
+        body = shape_mask(
+            w, h, lambda c: (rounded_rect(c, 3, 3, w - 6, h - 6, radius), c.fill()), 1
+        )
+        outline = lambda c, inset, r: (
+            rounded_rect(c, inset, inset, w - 2 * inset, h - 2 * inset, r),
+            c.fill(),
+        )
+    edge = 0 if square else 3
+    inner = shape_mask(w, h, lambda c: outline(c, edge + rim, max(radius - rim / 2, 2)), 1)
+    grain, t = fine_grain(w, h, seed)
+    brass = flat.metal(w, h, seed + 1, (150, 110, 52), (226, 188, 112))
     colour = brass + (grain - brass) * inner[..., None]
-    height = 5 * blur(body, 2) - 2 * blur(inner, 1.5) + 0.6 * t * inner
-    shaded = relief(height, colour, gloss=0.05 + 0.35 * (body - inner), depth=1.2)
-    return shaded * body[..., None]
+    rivets = np.zeros((h, w))
+    for rx in (edge + rim / 2 + 6, w - edge - rim / 2 - 6):
+        for ry in (edge + rim / 2 + 6, h - edge - rim / 2 - 6):
+            rivets = np.maximum(
+                rivets,
+                shape_mask(w, h, lambda c, rx=rx, ry=ry: (c.arc(rx, ry, 3.4, 0, 7), c.fill()), 0.6),
+            )
+    rivets *= 1 - inner
+    height = 5 * blur(body, 2) - 2.5 * blur(inner, 1.5) + 0.5 * t * inner + 2.5 * rivets
+    if square:
+        height = 5 - 2.5 * blur(inner, 1.5) + 0.5 * t * inner + 2.5 * rivets
+    shaded = relief(height, colour, gloss=0.04 + 0.35 * (body - inner) + 0.3 * rivets, depth=1.2)
+    x, y = flat.grid(w, h)
+    shaded *= (1 - 0.22 * smoothstep(0.9, 0.2, np.hypot(x / (w / 2), y / (h / 2))) * inner)[
+        ..., None
+    ]
+    return shaded, body
+
+
+def on_backdrop(job, scene, name, colour, body):
+    """A rounded board laid on the menus' backdrop where the screen draws it, with its shadow."""
+    r = job.rect(scene, name)
+    x0, y0 = int(round(r.x - r.w / 2)), int(round(r.y - r.h / 2))
+    h, w = body.shape
+    under = backdrop(job)[y0 : y0 + h, x0 : x0 + w]
+    shadow = blur(np.roll(np.roll(body, 6, 0), 4, 1), 6)
+    ground = under * (1 - 0.6 * shadow)[..., None]
+    return ground * (1 - body[..., None]) + colour * body[..., None]
 
 
 @picture("areyousurebox.jpg", scene="options", kind="flat", engine="python")
 def confirm_box(job):
-    files.save(panel(480, 240, 70), job.path("areyousurebox.jpg"))
+    """The box that asks before a reset or a skip: a square board (it is laid on the backdrop and
+    on the hint board alike) with a brass-edged well under each answer, where the screen letters
+    its Yes and No (the options screen's last two touch areas; the hint screen puts them alike)."""
+    w, h = 480, 240
+    colour, body = panel(w, h, 70, rim=12, square=True)
+    box = job.rect("options", "areyousurebox.jpg")
+    wells, floors = np.zeros((h, w)), np.zeros((h, w))
+    for a in job.areas("options")[-2:]:
+        cx, cy = a.x - (box.x - w / 2), a.y - (box.y - h / 2)
+        for field, inset in ((wells, 0), (floors, 4)):
+            field[:] = np.maximum(field, shape_mask(
+                w, h, lambda c: (rounded_rect(c, cx - 58 + inset, cy - 22 + inset, 116 - 2 * inset, 44 - 2 * inset, 10 - inset), c.fill()), 1))  # fmt: skip
+    brass = flat.metal(w, h, 74, (150, 110, 52), (226, 188, 112))
+    rim = np.clip(wells - floors, 0, 1)
+    lit = relief(3 * blur(wells, 1.2) - 2 * blur(floors, 1.2), brass, gloss=0.3)
+    colour = colour * (1 - 0.4 * floors * (1 - 0.3 * blur(floors, 4)))[..., None]
+    colour = colour * (1 - rim[..., None]) + lit * rim[..., None]
+    files.save(colour, job.path("areyousurebox.jpg"))
 
 
-@picture("howtoplaycontrast.jpg", scene="howtoplay", kind="flat", engine="python")
+@picture("howtoplaycontrast.jpg", scene="howtoplay", kind="flat", engine="python", base="title.jpg")
 def caption_band(job):
-    files.save(panel(692, 164, 71, 14), job.path("howtoplaycontrast.jpg"))
+    colour, body = panel(692, 164, 71, 14)
+    files.save(
+        on_backdrop(job, "howtoplay", "howtoplaycontrast.jpg", colour, body),
+        job.path("howtoplaycontrast.jpg"),
+    )
+
+
+@picture("hintscontrast.jpg", scene="hints", kind="flat", engine="python", base="title.jpg")
+def hint_board(job):
+    """The board the hints are lettered on, laid on the backdrop."""
+    colour, body = panel(680, 488, 81, 22)
+    files.save(
+        on_backdrop(job, "hints", "hintscontrast.jpg", colour, body), job.path("hintscontrast.jpg")
+    )
 
 
 def framed(picture, w, h):
@@ -158,7 +283,8 @@ GAMES = [("Emberfall", (120, 40, 20)), ("The Salt Tower", (30, 60, 90)), ("Gloam
 def more_games(job):
     """The maker's other games (imagined, our own) and three signs for news, mail and reviews."""
     w, h = 700, 500
-    base = Image.fromarray(panel(w, h, 73).round().clip(0, 255).astype("u1"), "RGB").convert("RGBA")
+    board = on_backdrop(job, "moregames", "moregamesselect.jpg", *panel(w, h, 73))
+    base = Image.fromarray(board.round().clip(0, 255).astype("u1"), "RGB").convert("RGBA")
     left, top = 567 - w / 2, 326 - h / 2
     tiles = [
         ((337, 188, 164, 124), 0),
@@ -168,18 +294,11 @@ def more_games(job):
     ]
     for (x, y, tw, th), k in tiles:
         title, tint = GAMES[k]
-        card = np.zeros((th, tw, 3)) + tint
-        card = card * (0.6 + 0.8 * fbm(tw, th, 18, 80 + k, 4))[..., None]
-        tile = Image.fromarray(
-            framed(Image.fromarray(card.clip(0, 255).astype("u1")), tw, th)
-            .clip(0, 255)
-            .astype("u1")
-        )
+        card = card_scene(k, tw - 16, th - 16)
+        tile = Image.fromarray(framed(Image.fromarray(card), tw, th).clip(0, 255).astype("u1"))
         tile = tile.convert("RGBA")
-        words = flat.fit_into(
-            flat.lettering(title, 48, "book", stroke=4, shadow=2), tw - 24, th - 30
-        )
-        tile.alpha_composite(words, (12, 15))
+        words = flat.fit_into(flat.lettering(title, 48, "book", stroke=4, shadow=2), tw - 24, 34)
+        tile.alpha_composite(words, (12, th - 44))
         base.alpha_composite(tile, (int(x - tw / 2 - left), int(y - th / 2 - top)))
     seal = Image.open(job.path("qvxlogo.png")).convert("RGBA").resize((140, 140), Image.LANCZOS)
     base.alpha_composite(seal, (int(568 - 70 - left), int(321 - 70 - top)))
@@ -187,6 +306,83 @@ def more_games(job):
         icon = sign_icon(sign, 96)
         base.alpha_composite(icon, (int(x - 48 - left), int(y - 48 - top)))
     files.save(np.array(base.convert("RGB"), float), job.path("moregamesselect.jpg"))
+
+
+def card_scene(k, w, h, s=2):
+    """The cover of one of the maker's other games: a sky and a dark silhouette of its place."""
+    W, H = w * s, h * s
+    _, tint = GAMES[k]
+    x, y = flat.grid(W, H)
+    t = (y + H / 2) / H
+    sky_top = np.array(tint) * 0.5
+    sky_low = np.minimum(np.array(tint) * 2.6 + 40, 255)
+    sky = sky_top + (sky_low - sky_top) * (t**1.4)[..., None]
+    sky *= (0.9 + 0.2 * fbm(W, H, 30, 80 + k, 3))[..., None]
+    glow = np.zeros((H, W))
+
+    def land(c):
+        if k == 0:  # Emberfall: a fire mountain
+            c.move_to(0, H)
+            c.line_to(0, H * 0.78)
+            c.line_to(W * 0.3, H * 0.5)
+            c.line_to(W * 0.44, H * 0.3)
+            c.line_to(W * 0.56, H * 0.3)
+            c.line_to(W * 0.72, H * 0.55)
+            c.line_to(W, H * 0.72)
+            c.line_to(W, H)
+        elif k == 1:  # The Salt Tower: a tower on a rock in the sea
+            c.rectangle(0, H * 0.8, W, H * 0.2)
+            c.move_to(W * 0.3, H * 0.82)
+            c.line_to(W * 0.38, H * 0.66)
+            c.line_to(W * 0.62, H * 0.64)
+            c.line_to(W * 0.72, H * 0.82)
+            c.close_path()
+            c.rectangle(W * 0.44, H * 0.22, W * 0.12, H * 0.44)
+            for i in range(3):
+                c.rectangle(W * (0.43 + i * 0.05), H * 0.17, W * 0.035, H * 0.06)
+        elif k == 2:  # Gloamwood: a wood of firs
+            c.rectangle(0, H * 0.86, W, H * 0.14)
+            rng = np.random.RandomState(7)
+            for i in range(9):
+                fx, fh = W * (i + 0.3 * rng.rand()) / 8, H * (0.35 + 0.35 * rng.rand())
+                c.move_to(fx - W * 0.07, H * 0.9)
+                c.line_to(fx, H * 0.9 - fh)
+                c.line_to(fx + W * 0.07, H * 0.9)
+                c.close_path()
+        else:  # Lanternwick: a lantern hanging from a bracket
+            c.rectangle(W * 0.2, H * 0.08, W * 0.5, H * 0.04)
+            c.rectangle(W * 0.44, H * 0.12, W * 0.012, H * 0.12)
+            c.move_to(W * 0.38, H * 0.3)
+            c.line_to(W * 0.45, H * 0.22)
+            c.line_to(W * 0.49, H * 0.22)
+            c.line_to(W * 0.56, H * 0.3)
+            c.close_path()
+            c.rectangle(W * 0.38, H * 0.3, W * 0.18, H * 0.03)
+            c.rectangle(W * 0.38, H * 0.6, W * 0.18, H * 0.04)
+            for fx in (0.385, 0.535):
+                c.rectangle(W * fx, H * 0.3, W * 0.025, H * 0.32)
+        c.fill()
+
+    dark = shape_mask(W, H, land, 1)
+    if k == 0:
+        glow = np.exp(-(((x) / (W * 0.09)) ** 2) - (((y + H * 0.2) / (H * 0.14)) ** 2))
+        sparks = (fbm(W, H, 2, 90, 1) > 0.91) * (t < 0.4)
+        glow = np.maximum(glow, blur(sparks.astype(float), 1.2) * 1.5)
+    elif k == 1:
+        glow = np.exp(-(((x - W * 0.3) ** 2 + (y + H * 0.3) ** 2) / (W * 0.06) ** 2))
+        glow = np.maximum(glow, ((np.abs(y + H * 0.02) < H * 0.025) & (np.abs(x) < W * 0.03)) * 1.0)
+    elif k == 2:
+        flies = (fbm(W, H, 2, 91, 1) > 0.93) * (t > 0.45)
+        glow = blur(flies.astype(float), 1.5) * 2
+    else:
+        glow = np.exp(-((x + W * 0.03) ** 2 + (y + H * 0.04) ** 2) / (W * 0.09) ** 2)
+    night = np.array(tint) * 0.18
+    out = sky * (1 - dark[..., None]) + night * dark[..., None]
+    warm = np.array((255, 214, 130))
+    out = out + (warm - out) * np.clip(glow, 0, 1)[..., None] * 0.9
+    out *= (1 - 0.45 * smoothstep(0.6, 1.0, t) * (1 - dark))[..., None]
+    image = Image.fromarray(out.clip(0, 255).astype("u1")).resize((w, h), Image.LANCZOS)
+    return np.array(image)
 
 
 def sign_icon(kind, size):

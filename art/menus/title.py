@@ -28,11 +28,36 @@ def title_set(job, torch_power=1.0, flicker=None):
     a = view.hit(720, 640, origin=(0, 0, 0)) + (0, 0.5, 0)
     Wall(a, a + (1.6, 0, 0), 5, 45).build(depth=0.4)
     Wall(a + (0, 1.0, 0), a, 5, 46).build(depth=0.4)
+    dress(view, hall)
     if flicker:
         lamp = [o for o in hall.torches[0].children if o.type == "LIGHT"][0]
         lamp.location.x += flicker[0]
         lamp.data.energy *= flicker[1]
     return view
+
+
+def dress(view, hall):
+    """What keeps the lit wall from being bare: the house's banner beside the torch, a chain hung
+    in a loop from two wall rings, and a barrel and a crate standing at the wall's foot."""
+    wall = hall.wall
+    u, z = wall.at(view, 335, 50)
+    hall.banner(u, z)
+    (u0, z0), (u1, _) = wall.at(view, 250, 380, 0.1), wall.at(view, 370, 380, 0.1)
+    for uu in (u0, u1):
+        wall.hang(
+            build("ring", mat.iron(0.6), [moved(ring(0.05, 0.01), (0, 0, -0.05), (90, 0, 0))]),
+            uu,
+            z0,
+            0.1,
+        )
+    sag = [
+        wall.world(u0 + (u1 - u0) * k / 8, z0 - 0.06 - 0.3 * np.sin(np.pi * k / 8), 0.12)
+        for k in range(9)
+    ]
+    chain(sag, 0.09)
+    foot = view.hit(120, 600)
+    put(barrel(0.3, 0.8, 47), foot + (0, 0.3, 0))
+    put(crate(0.5, 48), view.hit(260, 610) + (0, 0.2, 0), (0, 0, 18))
 
 
 @picture(BASE, scene=SCENE)

@@ -23,8 +23,9 @@ namespace {
 
 // The finished scenes: every picture they create, shown or hidden, must exist.
 const std::vector<std::string> kFinishedScenes = {
-    "cell",       "cellcracks", "cellbones", "cellgate", "cellwindow",
-    "titlestart", "title",      "options",   "howtoplay", "moregames"};
+    "cell",       "cellcracks", "cellbones", "cellgate",  "cellwindow", "titlestart",
+    "title",      "options",    "howtoplay", "moregames", "map",        "hints",
+    "morehelp"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: unit tests, play scripts, the real window
-# under a virtual display, and the tests again under the sanitizers.
+# under a virtual display, the tests again under the sanitizers, and the browser's program in
+# Chromium as a phone and as a tablet.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -13,3 +14,5 @@ scripts/window-check.sh build
 echo "== unit tests and play scripts under AddressSanitizer and UBSan"
 build_game build-sanitize -DTHORNVAULT_SANITIZE=ON -DTHORNVAULT_DESKTOP=OFF
 ctest --test-dir build-sanitize --output-on-failure -j "$(jobs_for_machine)"
+echo "== the browser's program in Chromium, as a phone and as a tablet"
+scripts/web-check.sh build

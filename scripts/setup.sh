@@ -3,8 +3,10 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgles-dev libegl-dev libgl1-mesa-dri libpng-dev)
 TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils python3)
-# The browser build: Emscripten (Debian's, with its own clang) and a web server to try it with.
+# The browser build: Emscripten (Debian's, with its own clang) and a web server to try it with;
+# to check it, Chromium driven over its DevTools protocol from Debian's Python.
 WEB_PACKAGES=(emscripten cmake ninja-build python3)
+WEB_TEST_PACKAGES=(chromium python3-websocket)
 
 # Installs the Debian packages of the list that are not installed yet, saying which.
 need_packages() {
@@ -32,14 +34,23 @@ build_game() {
   cmake --build "$dir" -j "$(jobs_for_machine)"
 }
 
-# build_web SITE: the browser's program into the folder SITE (index.html, thornvault.js, .wasm and
-# .data), built in build/web-build. Emscripten's optimiser needs Debian's node modules.
+# build_web SITE HOST: the browser's program into the folder SITE (index.html, thornvault.js and
+# .wasm, manifest.json and assets/), built in build/web-build. The manifest comes from a tool of
+# the host build HOST (built there if need be). Emscripten's optimiser needs Debian's node modules.
 build_web() {
-  local site
+  local site host
   site="$(realpath -m "$1")"
+  host="${2:-build}"
+  [ -f "$host/build.ninja" ] || cmake -S . -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$host" --target thornvault-manifest -j "$(jobs_for_machine)"
   export NODE_PATH=/usr/share/nodejs
   emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DTHORNVAULT_WEB=ON -DTHORNVAULT_DESKTOP=OFF -DTHORNVAULT_TESTS=OFF \
     -DTHORNVAULT_WEB_SITE="$site" >/dev/null
   cmake --build build/web-build -j "$(jobs_for_machine)"
+  rm -f "$site/thornvault.data"
+  rm -rf "$site/assets"
+  mkdir -p "$site/assets"
+  cp -r assets/images assets/sounds "$site/assets/"
+  "$host/thornvault-manifest" --assets assets "$site/manifest.json"
 }

@@ -21,6 +21,7 @@ GameState::GameState(GameServices s, GameParts p, std::uint32_t sd)
         if (!id) return nullptr;
         return std::make_unique<Room>(*this, *id, parts.scene ? parts.scene(*id) : nullptr);
       }) {
+  scenes.setGate([this](const std::string& name) { return services.assets.sceneReady(name); });
   display.assets = &services.assets;
   display.missing = [this](const std::string& path) { reportMissing("picture", path); };
   scenesLayer = &stage.insert(std::make_unique<Group>());
@@ -80,6 +81,12 @@ void Game::start() {
 
 void Game::step() {
   GameState& g = *g_;
+  // A scene change waits at the gate until the new scene's files are in: the curtain stays as it
+  // is and the game's clock stands still, so no timer or tween runs ahead of what is shown.
+  if (g.scenes.changePending()) {
+    if (g.scenes.settle()) g.dirty = true;
+    if (g.scenes.changePending()) return;
+  }
   g.now = ++g.frame * kFrameMs;
   auto settle = [&g] {
     if (g.scenes.settle()) g.dirty = true;

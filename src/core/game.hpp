@@ -42,7 +42,8 @@ class Game {
 
   // The start-up sequence: opens the store, builds the HUD and shows "titlestart".
   void start();
-  // Advances the game clock by one display frame (1/30 s).
+  // Advances the game clock by one display frame (1/30 s), unless a scene change waits for the
+  // new scene's files (AssetInfo::sceneReady): then it only asks again.
   void step();
   // A touch in content units (1136 x 640). Touches outside the content area are dropped.
   void touch(const Touch& touch);

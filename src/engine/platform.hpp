@@ -21,6 +21,9 @@ class AssetInfo {
   virtual std::optional<double> soundLength(const std::string& path) = 0;
   // Brightness 0..1 of a greyscale mask at (u, v) in 0..1, or nothing if the mask is missing.
   virtual std::optional<float> maskValue(const std::string& path, float u, float v) = 0;
+  // Whether every file the scene of this name uses is at hand. Files on a disk always are; a
+  // platform that fetches them says no until they are in (and may start fetching when asked).
+  virtual bool sceneReady(const std::string& /*scene*/) { return true; }
 };
 
 // The sound device. The engine's mixer decides what plays where and for how long; a backend only

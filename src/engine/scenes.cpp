@@ -7,6 +7,7 @@ bool SceneManager::settle() {
   // A scene's creation may itself ask for another change; carry them out in turn.
   bool changed = false;
   for (int guard = 0; guard < 8 && !pending_.empty(); ++guard) {
+    if (gate_ && !gate_(pending_)) break;  // asked again at the next settle
     std::string name = std::move(pending_);
     pending_.clear();
     std::unique_ptr<SceneBase> next = factory_(name);

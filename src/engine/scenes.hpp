@@ -1,7 +1,8 @@
 #pragma once
 // The scene manager: named scenes, one shown at a time. A change asked for from inside a handler
 // is carried out at the next safe point (`settle`), in the order exit (old), destroy (old),
-// create (new), enter (new), so no handler ever runs on a scene that has been freed.
+// create (new), enter (new), so no handler ever runs on a scene that has been freed. A gate may
+// hold a change until the new scene's files are at hand; the old scene stays meanwhile.
 
 #include <functional>
 #include <memory>
@@ -21,12 +22,16 @@ class SceneBase {
 class SceneManager {
  public:
   using Factory = std::function<std::unique_ptr<SceneBase>(const std::string& name)>;
+  // Says whether the scene of this name may be created now.
+  using Gate = std::function<bool(const std::string& name)>;
   explicit SceneManager(Factory factory) : factory_(std::move(factory)) {}
   ~SceneManager() { drop(); }
 
   void gotoScene(std::string name) { pending_ = std::move(name); }
   bool changePending() const { return !pending_.empty(); }
-  // Carries out a requested change; returns whether one happened.
+  const std::string& pendingName() const { return pending_; }
+  void setGate(Gate gate) { gate_ = std::move(gate); }
+  // Carries out a requested change unless the gate holds it; returns whether one happened.
   bool settle();
   // Ends the current scene without a successor (the program's end).
   void drop();
@@ -35,6 +40,7 @@ class SceneManager {
 
  private:
   Factory factory_;
+  Gate gate_;
   std::unique_ptr<SceneBase> current_;
   std::string currentName_, pending_;
 };

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/hud.hpp"
 #include "core/navigation.hpp"
 #include "core/popup.hpp"
@@ -195,6 +200,49 @@ TEST_F(Fixture, EverySceneOpensOnANewGameAndTakesTouches) {
       EXPECT_EQ(fresh.state()[Key::scene], info(id).number) << info(id).name;
     }
   }
+}
+
+TEST_F(Fixture, ASceneWhoseFilesAreNotInWaitsBehindTheCurtainWithTheClockStill) {
+  // Files that arrive over a network: a scene may open only once the platform says so.
+  struct Fetched : FileAssets {
+    using FileAssets::FileAssets;
+    std::set<std::string> in;
+    std::vector<std::string> asked;
+    bool sceneReady(const std::string& scene) override {
+      asked.push_back(scene);
+      return in.count(scene) > 0;
+    }
+  };
+  auto owned = std::make_unique<Fetched>(options.assets);
+  Fetched& files = *owned;
+  s.assets = std::move(owned);
+  s.launch();
+  EXPECT_EQ(g().scenes.currentName(), "");  // not even the first scene yet
+  for (int i = 0; i < 30; ++i) s.game->step();
+  EXPECT_DOUBLE_EQ(s.game->now(), 0);
+  EXPECT_EQ(files.asked.front(), "titlestart");
+  files.in = {"titlestart"};
+  s.wait(400);
+  EXPECT_EQ(g().scenes.currentName(), "titlestart");
+  EXPECT_EQ(g().transitioninprogress, 0);
+
+  goToScene(g(), SceneId::cell);
+  s.wait(400);  // the curtain is closed and the change asked for
+  EXPECT_EQ(g().scenes.pendingName(), "cell");
+  const double held = s.game->now();
+  for (int i = 0; i < 90; ++i) s.game->step();
+  EXPECT_DOUBLE_EQ(s.game->now(), held);
+  EXPECT_EQ(g().scenes.currentName(), "titlestart");
+  EXPECT_FLOAT_EQ(g().hud.transitionfade->alpha, 1);
+  EXPECT_EQ(g().transitioninprogress, 1);
+
+  files.in.insert("cell");
+  s.game->step();
+  EXPECT_EQ(g().scenes.currentName(), "cell");
+  EXPECT_GT(g().hud.transitionfade->alpha, 0.9f);  // the curtain opens from here, not earlier
+  s.wait(800);
+  EXPECT_FLOAT_EQ(g().hud.transitionfade->alpha, 0);
+  EXPECT_EQ(g().transitioninprogress, 0);
 }
 
 }  // namespace

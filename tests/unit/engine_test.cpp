@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 #include "engine/display.hpp"
 #include "engine/mixer.hpp"
 #include "engine/platform.hpp"
+#include "engine/scenes.hpp"
 #include "engine/timeline.hpp"
 #include "tools/play/headless.hpp"
 
@@ -264,6 +270,35 @@ TEST(Mixer, AFadeInRisesToTheChannelsVolumeAndTheSwitchStillRules) {
   EXPECT_FLOAT_EQ(audio.last[8], 1);
   m.update(7000);
   EXPECT_FLOAT_EQ(audio.last[8], 1);
+}
+
+TEST(Scenes, AGateHoldsAChangeWithTheOldSceneInPlaceUntilItOpens) {
+  struct Logged : SceneBase {
+    std::string name;
+    std::vector<std::string>* log;
+    Logged(std::string n, std::vector<std::string>* l) : name(std::move(n)), log(l) {}
+    void create() override { log->push_back("create " + name); }
+    void enter() override { log->push_back("enter " + name); }
+    void exit() override { log->push_back("exit " + name); }
+    void destroy() override { log->push_back("destroy " + name); }
+  };
+  std::vector<std::string> log;
+  std::set<std::string> ready = {"a"};
+  SceneManager scenes([&log](const std::string& n) { return std::make_unique<Logged>(n, &log); });
+  scenes.setGate([&ready](const std::string& n) { return ready.count(n) > 0; });
+  scenes.gotoScene("a");
+  EXPECT_TRUE(scenes.settle());
+  scenes.gotoScene("b");
+  EXPECT_FALSE(scenes.settle());
+  EXPECT_FALSE(scenes.settle());  // asked again, still shut
+  EXPECT_EQ(scenes.currentName(), "a");
+  EXPECT_EQ(scenes.pendingName(), "b");
+  ready.insert("b");
+  EXPECT_TRUE(scenes.settle());
+  EXPECT_EQ(scenes.currentName(), "b");
+  EXPECT_FALSE(scenes.changePending());
+  EXPECT_EQ(log, (std::vector<std::string>{"create a", "enter a", "exit a", "destroy a", "create b",
+                                            "enter b"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The browser's program: a WebGL canvas that fills the page, the game stepped 30 times a second
-// from the browser's clock, and touches from pointer events.
+// from the browser's clock, and touches from pointer events. Nothing is drawn that is not fetched
+// yet: a frame that needs a picture still on its way waits, and the game's clock with it.
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -8,11 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 
 #include "core/game.hpp"
 #include "core/state.hpp"
-#include "engine/assetinfo.hpp"
 #include "game/catalog.hpp"
 #include "platform/desktop/step_clock.hpp"
 #include "platform/desktop/touch_tracker.hpp"
@@ -25,6 +26,7 @@ void tv_web_message(const char* text);
 int tv_web_storage_usable();
 void tv_web_install_events();
 int tv_web_fit_canvas(int* width, int* height);
+void tv_web_shown();
 }
 
 namespace tv {
@@ -48,7 +50,7 @@ struct App {
   WebAudio audio;
   WebStore store;
   WebSystem system;
-  FileAssets assetInfo{kWebAssets, 1, WebMaskDecoder{}};
+  WebAssets assetInfo;
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<Game> game;
@@ -56,7 +58,8 @@ struct App {
   TouchTracker touches;
   DrawList frame;
   int width = 1, height = 1;  // the canvas in device pixels
-  bool hidden = false, lost = false, exposed = true, ended = false;
+  bool hidden = false, lost = false, exposed = true, shown = false;
+  bool holding = false;  // the last frame asked for pictures that are not in yet
 
   bool openContext() {
     EmscriptenWebGLContextAttributes attrs;
@@ -80,20 +83,38 @@ struct App {
   }
 
   void tick() {
-    if (hidden || lost || ended) return;
+    if (hidden || lost) return;
     if (tv_web_fit_canvas(&width, &height)) exposed = true;
+    if (holding) {
+      // Nothing moves until the pictures are in; then the clock goes on from here.
+      if (!assetInfo.frameReady(frame)) return;
+      holding = false;
+      clock.restart(nowTicks());
+      exposed = true;
+    }
     for (int n = clock.due(nowTicks()); n > 0; --n) game->step();
+    // Before the first scene there is nothing of the game's to show.
+    if (game->state().scenes.currentName().empty()) return;
     if (exposed || game->needsRedraw()) {
       frame.clear();
       game->draw(frame);
+      if (!assetInfo.frameReady(frame)) {
+        holding = true;
+        return;
+      }
       renderer->draw(frame, width, height);
       renderer->dropUnused(renderer->textureBytes() > kTextureBudget ? 1 : kKeepFrames);
       exposed = false;
+      if (!shown) {
+        shown = true;
+        tv_web_shown();
+      }
     }
   }
 
   void pointer(int kind, int id, float x, float y) {
-    if (hidden || ended) return;
+    // A touch on a frame not drawn yet would land on something the player cannot see.
+    if (hidden || (kind == 0 && (holding || !shown))) return;
     const Vec2 at = toContent(letterbox(width, height), x, y);
     const TouchTracker::Pointer p = id;
     std::optional<Touch> t;
@@ -109,7 +130,7 @@ struct App {
   }
 
   void visibility(bool nowHidden) {
-    if (nowHidden == hidden || ended) return;
+    if (nowHidden == hidden) return;
     hidden = nowHidden;
     if (hidden) {
       audio.pauseAll(true);
@@ -121,11 +142,11 @@ struct App {
     }
   }
 
-  void exit() {
-    if (ended) return;
-    ended = true;
-    game->exit();
-  }
+  // The page is closing. It may yet come back from the browser's cache, and then plays on.
+  void exit() { game->exit(); }
+
+  // The page could not fetch a file and is trying again: what has been played so far is saved.
+  void trouble() { game->suspend(); }
 
   void contextChanged(bool restored) {
     lost = !restored;
@@ -154,6 +175,34 @@ EMSCRIPTEN_KEEPALIVE void tv_web_on_visibility(int hidden) {
 }
 EMSCRIPTEN_KEEPALIVE void tv_web_on_exit() {
   if (tv::app) tv::app->exit();
+}
+EMSCRIPTEN_KEEPALIVE void tv_web_on_trouble() {
+  if (tv::app) tv::app->trouble();
+}
+// What the page shows, for whoever inspects it (the browser check): the scene, the game's clock,
+// and the pictures of the last frame drawn, one a line.
+EMSCRIPTEN_KEEPALIVE const char* tv_web_scene() {
+  static std::string name;
+  name = tv::app ? tv::app->game->state().scenes.currentName() : "";
+  return name.c_str();
+}
+EMSCRIPTEN_KEEPALIVE double tv_web_now() { return tv::app ? tv::app->game->now() : 0; }
+// 1 for the small phone's layout, 2 for the tablet's, 0 for the widescreen one.
+EMSCRIPTEN_KEEPALIVE int tv_web_layout() {
+  if (!tv::app) return 0;
+  const tv::GameState& g = tv::app->game->state();
+  return g.iphonefour ? 1 : g.ipad ? 2 : 0;
+}
+EMSCRIPTEN_KEEPALIVE const char* tv_web_drawn() {
+  static std::string lines;
+  lines.clear();
+  if (tv::app && tv::app->shown && !tv::app->holding) {
+    std::set<std::string> paths;
+    for (const tv::Quad& q : tv::app->frame.quads)
+      if (q.texture) paths.insert(*q.texture);
+    for (const std::string& p : paths) lines += p + "\n";
+  }
+  return lines.c_str();
 }
 EMSCRIPTEN_KEEPALIVE void tv_web_on_context(int restored) {
   if (tv::app) tv::app->contextChanged(restored != 0);

@@ -1,20 +1,220 @@
 // The browser's half of the web platform: what needs a browser API. web_platform.cpp and main.cpp
 // call these functions; they call back into C++ only through the tv_web_on_* functions.
+//
+// Pictures and sounds are fetched scene by scene. manifest.json (made at build time, fetched by
+// index.html before the program starts) lists every file with its size or length, the files of
+// each scene and the scenes a player can go to from it. A scene may open once its own files and
+// the HUD's are in; then the scenes next to it are fetched ahead, and every decoded picture and
+// sound that neither the scene nor its neighbours use is let go, so memory stays level however
+// long the game. Music is not fetched at all: a media element streams it from the server.
 
 mergeInto(LibraryManager.library, {
   $TV: {
     audio: null,     // the AudioContext
-    sounds: {},      // id -> {path, buffer} for effects, {path, element, url} for streams
+    sounds: {},      // id -> {path, buffer} for effects, {path, element} for streams
     nextId: 1,
     volume: {},      // channel -> 0..1
     gains: {},       // channel -> GainNode
     playing: {},     // channel -> {id, source | element, waiting}
     paused: false,
     unlocked: false,
+    fitted: '',      // the window size the canvas was last laid out for
+    upright: false,  // the canvas is turned, the screen being held upright
     scratch: null,   // the canvas that pictures are read back through
     scratchContext: null,
 
+    files: {},       // path -> {state: 'wanted' | 'loading' | 'in' | 'failed', picture | buffer}
+    urgent: [],      // paths to fetch first: the files of the scene that is waiting
+    ahead: [],       // paths to fetch when nothing is urgent: the scenes next to it
+    active: 0,       // fetches under way
+    current: '',     // the scene whose files were last found in
+    previous: '',
+    generation: 0,   // counts the times files were let go, so C++ forgets what it knew was in
+    troubled: {},    // path -> tries, for fetches that failed and are being tried again
+    late: [],        // files a frame had to wait for: the manifest did not have them in time
+    decoder: null,   // an OfflineAudioContext: decodes sounds before the page may make a sound
+
+    manifest: function() {
+      return Module['tvManifest'] || {files: {}, scenes: {}, hud: [], icons: [], streams: []};
+    },
+    known: function(path) { return Object.prototype.hasOwnProperty.call(TV.manifest().files, path); },
+    streamed: function(path) { return TV.manifest().streams.indexOf(path) >= 0; },
+    sceneFiles: function(name) {
+      var scene = TV.manifest().scenes[name];
+      return scene ? scene.files : [];
+    },
+    // A file is settled once it is in or will never be: missing on the server, or not decodable.
+    settled: function(path) {
+      if (!TV.known(path) || TV.streamed(path)) return true;
+      var f = TV.files[path];
+      return !!f && (f.state === 'in' || f.state === 'failed');
+    },
+    want: function(path, urgent) {
+      if (!TV.known(path) || TV.streamed(path)) return;
+      var f = TV.files[path];
+      if (!f) f = TV.files[path] = {state: 'wanted'};
+      if (f.state !== 'wanted') return;
+      var queue = urgent ? TV.urgent : TV.ahead;
+      if (queue.indexOf(path) < 0) queue.push(path);
+      if (urgent) {
+        var i = TV.ahead.indexOf(path);
+        if (i >= 0) TV.ahead.splice(i, 1);
+      }
+      TV.pump();
+    },
+    pump: function() {
+      while (TV.active < 6 && (TV.urgent.length || TV.ahead.length)) {
+        var path = TV.urgent.length ? TV.urgent.shift() : TV.ahead.shift();
+        var f = TV.files[path];
+        if (!f || f.state !== 'wanted') continue;
+        TV.fetchFile(path, f);
+      }
+    },
+    fetchFile: function(path, f) {
+      f.state = 'loading';
+      TV.active++;
+      var done = function() { TV.active--; TV.pump(); };
+      fetch('assets/' + path).then(function(response) {
+        if (response.status === 404) {
+          TV.recovered(path);  // the server answers: it just has no such file
+          throw {missing: true};
+        }
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function(bytes) {
+        TV.recovered(path);
+        return TV.decode(path, bytes);
+      }).then(function(decoded) {
+        if (TV.files[path] !== f) return;  // let go meanwhile
+        if (decoded.picture) f.picture = decoded.picture;
+        if (decoded.buffer) { f.buffer = decoded.buffer; TV.bufferArrived(path, decoded.buffer); }
+        f.state = 'in';
+      }).catch(function(e) {
+        if (e && (e.missing || e.undecodable)) {
+          f.state = 'failed';
+          err('thornvault: ' + (e.missing ? 'missing file: ' : 'file does not decode: ') + path);
+          return;
+        }
+        TV.failed(path, f);
+      }).then(done, done);
+    },
+    decode: function(path, bytes) {
+      if (/\.mp3$/.test(path)) {
+        if (!TV.decoder) {
+          var Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+          if (!Offline) return Promise.resolve({});
+          TV.decoder = new Offline(2, 1, 44100);
+        }
+        return new Promise(function(resolve, reject) {
+          TV.decoder.decodeAudioData(bytes, function(buffer) { resolve({buffer: buffer}); },
+                                     function() { reject({undecodable: true}); });
+        });
+      }
+      var blob = new Blob([bytes], {type: /\.png$/.test(path) ? 'image/png' : 'image/jpeg'});
+      if (window.createImageBitmap) {
+        return createImageBitmap(blob).then(function(bitmap) { return {picture: bitmap}; },
+                                            function() { throw {undecodable: true}; });
+      }
+      return new Promise(function(resolve, reject) {
+        var url = URL.createObjectURL(blob), img = new Image();
+        img.onload = function() { URL.revokeObjectURL(url); resolve({picture: img}); };
+        img.onerror = function() { URL.revokeObjectURL(url); reject({undecodable: true}); };
+        img.src = url;
+      });
+    },
+    // A fetch that failed for want of a connection is tried again, sooner at first, and the page
+    // says so; the game, waiting behind its curtain, has its progress saved at the first failure.
+    failed: function(path, f) {
+      var first = Object.keys(TV.troubled).length === 0;
+      var tries = (TV.troubled[path] || 0) + 1;
+      TV.troubled[path] = tries;
+      f.state = 'retry';
+      TV.status('The game\u2019s files cannot be fetched just now. Trying again\u2026 ' +
+                '(your progress is saved)', true);
+      if (first) _tv_web_on_trouble();
+      setTimeout(function() {
+        if (TV.files[path] !== f) return;
+        f.state = 'wanted';
+        TV.want(path, true);
+      }, Math.min(8000, 500 * Math.pow(2, tries - 1)));
+    },
+    recovered: function(path) {
+      if (!(path in TV.troubled)) return;
+      delete TV.troubled[path];
+      if (Object.keys(TV.troubled).length === 0) TV.status('', false);
+    },
+    status: function(text, show) {
+      var line = document.getElementById('status');
+      if (!line) return;
+      line.textContent = text;
+      line.hidden = !show;
+    },
+    // What to keep decoded: the HUD, the item icons, the scene, the one before and the next ones.
+    keep: function(name) {
+      var m = TV.manifest(), keep = {};
+      var add = function(list) { for (var i = 0; i < list.length; i++) keep[list[i]] = true; };
+      add(m.hud);
+      add(m.icons);
+      add(TV.sceneFiles(name));
+      add(TV.sceneFiles(TV.previous));
+      var scene = m.scenes[name];
+      if (scene) for (var i = 0; i < scene.next.length; i++) add(TV.sceneFiles(scene.next[i]));
+      return keep;
+    },
+    // The scene is in: its neighbours are fetched ahead and the rest let go.
+    arrived: function(name) {
+      if (name === TV.current) return;
+      TV.previous = TV.current;
+      TV.current = name;
+      var m = TV.manifest(), keep = TV.keep(name), dropped = false;
+      for (var path in TV.files) {
+        if (keep[path]) continue;
+        var f = TV.files[path];
+        if (f.state === 'loading' || f.state === 'retry') continue;
+        if (f.picture && f.picture.close) f.picture.close();
+        delete TV.files[path];
+        dropped = true;
+      }
+      var i = TV.ahead.length;
+      while (i--) if (!keep[TV.ahead[i]]) TV.ahead.splice(i, 1);
+      if (dropped) TV.generation++;
+      // What comes next is fetched once this scene is on the screen, not before.
+      var ahead = function() {
+        if (TV.current !== name) return;
+        for (var k = 0; k < m.icons.length; k++) TV.want(m.icons[k], false);
+        var scene = m.scenes[name];
+        if (!scene) return;
+        for (k = 0; k < scene.next.length; k++) {
+          var files = TV.sceneFiles(scene.next[k]);
+          for (var j = 0; j < files.length; j++) TV.want(files[j], false);
+        }
+      };
+      requestAnimationFrame(function() { requestAnimationFrame(ahead); });
+    },
+    bufferArrived: function(path, buffer) {
+      // A sound asked for before it was in: it is now, and starts if it was asked to play.
+      for (var id in TV.sounds) {
+        var sound = TV.sounds[id];
+        if (sound.path !== path || sound.buffer || sound.element) continue;
+        sound.buffer = buffer;
+        for (var ch in TV.playing) {
+          var entry = TV.playing[ch];
+          if (entry.id == id && entry.waiting) TV.startEffect(ch, entry);
+        }
+      }
+    },
+
     str: function(ptr) { return UTF8ToString(ptr); },
+    // The game tells phones and tablets apart by model name, as "iPhone..." and "iPad...". A
+    // tablet may say it is a desktop system and show itself only by its touch points.
+    modelName: function() {
+      var ua = navigator.userAgent || '', touch = (navigator.maxTouchPoints || 0) > 1;
+      if (/iPad/.test(ua) || (/Macintosh/.test(ua) && touch)) return 'iPad';
+      if (/iPhone|iPod/.test(ua)) return 'iPhone';
+      if (/Android/.test(ua)) return /Mobile/.test(ua) ? 'iPhone (Android)' : 'iPad (Android)';
+      if (touch && /Tablet/.test(ua)) return 'iPad (tablet)';
+      return 'desktop';
+    },
     message: function(text) {
       var box = document.getElementById('message');
       if (box) { box.textContent = text; box.hidden = false; }
@@ -55,6 +255,7 @@ mergeInto(LibraryManager.library, {
       if (!sound || TV.paused) return;
       var el = sound.element;
       el.volume = channel in TV.volume ? TV.volume[channel] : 1;
+      el.preload = 'auto';
       var p = el.play();
       // Before the first touch the browser refuses; the touch starts it again.
       if (p && p.catch) p.catch(function() { entry.waiting = true; });
@@ -92,26 +293,34 @@ mergeInto(LibraryManager.library, {
   tv_web_install_events__deps: ['$TV'],
   tv_web_install_events: function() {
     var canvas = Module['canvas'];
+    // A touch in the canvas's own pixels, the canvas turned or not.
     function at(e) {
-      var r = canvas.getBoundingClientRect();
-      return [(e.clientX - r.left) * canvas.width / Math.max(1, r.width),
-              (e.clientY - r.top) * canvas.height / Math.max(1, r.height)];
+      var dpr = window.devicePixelRatio || 1;
+      if (TV.upright) return [e.clientY * dpr, ((window.innerWidth || 1) - e.clientX) * dpr];
+      return [e.clientX * dpr, e.clientY * dpr];
     }
+    // Browsers let a page make sound only from a user's gesture, and for a finger that is its
+    // lifting (pointerup, touchend), not its landing: every such event tries until sound runs.
     function unlock() {
-      if (TV.unlocked) return;
-      TV.unlocked = true;
+      if (TV.paused) return;
       var ctx = TV.context();
-      if (ctx && ctx.state === 'suspended' && !TV.paused) ctx.resume();
+      if (ctx && ctx.state !== 'running') {
+        var p = ctx.resume();
+        if (p && p.then) p.then(function() { if (ctx.state === 'running') TV.unlocked = true; },
+                                function() {});
+      }
       for (var ch in TV.playing) {
         var entry = TV.playing[ch];
         if (entry.waiting && entry.element) TV.startStream(ch, entry);
       }
+      if (ctx && ctx.state === 'running') TV.unlocked = true;
     }
     function send(kind) {
       return function(e) {
         if (kind === 0 && e.button !== 0) return;
+        // A mouse button's press is a gesture; a finger's is only once it lifts.
+        if (!TV.unlocked && (kind === 2 || (kind === 0 && e.pointerType === 'mouse'))) unlock();
         if (kind === 0) {
-          unlock();
           try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
         }
         var p = at(e);
@@ -123,24 +332,55 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointermove', send(1));
     canvas.addEventListener('pointerup', send(2));
     canvas.addEventListener('pointercancel', send(3));
+    canvas.addEventListener('touchend', function() { if (!TV.unlocked) unlock(); });
     canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
     document.addEventListener('visibilitychange', function() {
       _tv_web_on_visibility(document.visibilityState === 'hidden' ? 1 : 0);
     });
     window.addEventListener('pagehide', function() { _tv_web_on_exit(); });
+    // No zooming with a wheel or keys either.
+    window.addEventListener('wheel', function(e) { if (e.ctrlKey) e.preventDefault(); },
+                            {passive: false});
+    window.addEventListener('keydown', function(e) {
+      if ((e.ctrlKey || e.metaKey) && /^[-+=0]$/.test(e.key)) e.preventDefault();
+    });
     canvas.addEventListener('webglcontextlost', function(e) {
       e.preventDefault();  // or the browser never gives it back
       _tv_web_on_context(0);
     });
     canvas.addEventListener('webglcontextrestored', function() { _tv_web_on_context(1); });
+    // For inspecting a running game from the browser's console or a test.
+    window.thornvault = {
+      scene: function() { return UTF8ToString(_tv_web_scene()); },
+      now: function() { return _tv_web_now(); },
+      layout: function() { return ['widescreen', 'iphonefour', 'ipad'][_tv_web_layout()]; },
+      model: function() { return TV.modelName(); },
+      audio: function() { return TV.audio ? TV.audio.state : 'none'; },
+      late: function() { return TV.late.slice(); },
+      drawn: function() { return UTF8ToString(_tv_web_drawn()).split('\n').filter(Boolean); },
+      decoded: function() {
+        return Object.keys(TV.files).filter(function(p) { return TV.files[p].state === 'in'; });
+      },
+    };
   },
 
-  // Sizes the canvas's pixels to its size on the page times the device's pixel ratio; returns 1
-  // when they changed.
+  // Fits the canvas to the window in landscape: on a screen held upright it is turned a quarter
+  // round, so the game still fills the screen the long way. Its pixels are its size on the page
+  // times the device's pixel ratio, so it is sharp. Returns 1 when they changed.
+  tv_web_fit_canvas__deps: ['$TV'],
   tv_web_fit_canvas: function(width, height) {
     var canvas = Module['canvas'];
-    var r = canvas.getBoundingClientRect(), dpr = window.devicePixelRatio || 1;
-    var w = Math.max(1, Math.round(r.width * dpr)), h = Math.max(1, Math.round(r.height * dpr));
+    var vw = window.innerWidth || 1, vh = window.innerHeight || 1, dpr = window.devicePixelRatio || 1;
+    var upright = vh > vw;
+    var cssW = upright ? vh : vw, cssH = upright ? vw : vh;
+    if (TV.fitted !== [vw, vh, dpr].join()) {
+      TV.fitted = [vw, vh, dpr].join();
+      TV.upright = upright;
+      canvas.style.width = cssW + 'px';
+      canvas.style.height = cssH + 'px';
+      canvas.style.transform = upright ? 'translate(' + vw + 'px, 0) rotate(90deg)' : 'none';
+    }
+    var w = Math.max(1, Math.round(cssW * dpr)), h = Math.max(1, Math.round(cssH * dpr));
     var changed = canvas.width !== w || canvas.height !== h;
     if (changed) { canvas.width = w; canvas.height = h; }
     HEAP32[width >> 2] = w;
@@ -150,17 +390,8 @@ mergeInto(LibraryManager.library, {
 
   // The device --------------------------------------------------------------------------------------
 
-  // The game tells phones and tablets apart by model name, as "iPhone..." and "iPad...". A tablet
-  // may say it is a desktop system and show itself only by its touch points.
-  tv_web_model_name: function(out, size) {
-    var ua = navigator.userAgent || '', touch = (navigator.maxTouchPoints || 0) > 1;
-    var name = 'desktop';
-    if (/iPad/.test(ua) || (/Macintosh/.test(ua) && touch)) name = 'iPad';
-    else if (/iPhone|iPod/.test(ua)) name = 'iPhone';
-    else if (/Android/.test(ua)) name = /Mobile/.test(ua) ? 'iPhone (Android)' : 'iPad (Android)';
-    else if (touch && /Tablet/.test(ua)) name = 'iPad (tablet)';
-    stringToUTF8(name, out, size);
-  },
+  tv_web_model_name__deps: ['$TV'],
+  tv_web_model_name: function(out, size) { stringToUTF8(TV.modelName(), out, size); },
 
   // The screen's long side in device pixels.
   tv_web_pixel_height: function() {
@@ -172,13 +403,64 @@ mergeInto(LibraryManager.library, {
     window.open(UTF8ToString(url), '_blank', 'noopener');
   },
 
-  // Pictures ----------------------------------------------------------------------------------------
+  // Files -------------------------------------------------------------------------------------------
 
-  // The RGBA pixels of a picture that the page decoded while loading, in memory from malloc that
-  // the caller frees; 0 if there is no such picture.
+  tv_web_image_size__deps: ['$TV'],
+  tv_web_image_size: function(path, width, height) {
+    var f = TV.manifest().files[UTF8ToString(path)];
+    if (!f || !f.w || !f.h) return 0;
+    HEAP32[width >> 2] = f.w;
+    HEAP32[height >> 2] = f.h;
+    return 1;
+  },
+
+  tv_web_sound_ms__deps: ['$TV'],
+  tv_web_sound_ms: function(path) {
+    var f = TV.manifest().files[UTF8ToString(path)];
+    return f && typeof f.ms === 'number' ? f.ms : -1;
+  },
+
+  // 1 when every file of the scene and of the HUD is in; otherwise they are fetched first of all.
+  tv_web_scene_ready__deps: ['$TV'],
+  tv_web_scene_ready: function(scene) {
+    var name = UTF8ToString(scene);
+    if (name === TV.current) return 1;
+    var m = TV.manifest(), files = m.hud.concat(TV.sceneFiles(name)), ready = true;
+    for (var i = 0; i < files.length; i++) {
+      if (TV.settled(files[i])) continue;
+      ready = false;
+      TV.want(files[i], true);
+    }
+    if (ready) TV.arrived(name);
+    return ready ? 1 : 0;
+  },
+
+  // 1 when the file is in (or never will be); otherwise it is fetched first of all.
+  tv_web_file_ready__deps: ['$TV'],
+  tv_web_file_ready: function(path) {
+    var p = UTF8ToString(path);
+    if (TV.settled(p)) return 1;
+    if (TV.late.indexOf(p) < 0) TV.late.push(p);
+    TV.want(p, true);
+    return 0;
+  },
+
+  tv_web_generation__deps: ['$TV'],
+  tv_web_generation: function() { return TV.generation; },
+
+  // The first frame of the game is on the screen.
+  tv_web_shown__deps: ['$TV'],
+  tv_web_shown: function() {
+    var line = document.getElementById('loading');
+    if (line) line.hidden = true;
+  },
+
+  // The RGBA pixels of a picture that is in, in memory from malloc that the caller frees; 0 if it
+  // is not in.
+  tv_web_picture__deps: ['$TV'],
   tv_web_picture: function(path, width, height) {
-    var images = Module['preloadedImages'] || {};
-    var img = images[UTF8ToString(path)];
+    var f = TV.files[UTF8ToString(path)];
+    var img = f && f.picture;
     if (!img || !img.width || !img.height) return 0;
     // Read back through one 2D canvas kept for reading, so the browser keeps it in memory
     // rather than on the graphics card.
@@ -192,6 +474,7 @@ mergeInto(LibraryManager.library, {
     ctx.clearRect(0, 0, c.width, c.height);
     ctx.drawImage(img, 0, 0);
     var data = ctx.getImageData(0, 0, c.width, c.height).data;
+    c.width = c.height = 1;  // the pixels are copied out; the scratch canvas need not hold them
     var ptr = _malloc(data.length);
     if (!ptr) return 0;
     HEAPU8.set(data, ptr);
@@ -202,33 +485,22 @@ mergeInto(LibraryManager.library, {
 
   // Sound -------------------------------------------------------------------------------------------
 
-  tv_web_sound_load__deps: ['$TV', '$FS'],
+  // Music and anything loaded as a stream plays from a media element that streams it from the
+  // server; an effect plays the buffer decoded when it was fetched (or as soon as it is).
+  tv_web_sound_load__deps: ['$TV'],
   tv_web_sound_load: function(path, stream) {
-    var file = UTF8ToString(path), bytes;
-    try { bytes = FS.readFile(file); } catch (e) { return 0; }
+    var file = UTF8ToString(path);
+    if (!TV.known(file)) return 0;
     var id = TV.nextId++;
-    if (stream) {
-      var url = URL.createObjectURL(new Blob([bytes], {type: 'audio/mpeg'}));
+    if (stream || TV.streamed(file)) {
       var el = new Audio();
-      el.preload = 'auto';
-      el.src = url;
-      TV.sounds[id] = {path: file, element: el, url: url};
+      el.preload = 'none';  // nothing is fetched before it plays
+      el.src = 'assets/' + file;
+      TV.sounds[id] = {path: file, element: el};
     } else {
-      var sound = {path: file, buffer: null};
-      TV.sounds[id] = sound;
-      var ctx = TV.context();
-      if (ctx) {
-        ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length),
-          function(buffer) {
-            sound.buffer = buffer;
-            // Asked to play while it was still decoding: it starts now.
-            for (var ch in TV.playing) {
-              var entry = TV.playing[ch];
-              if (entry.id === id && entry.waiting) TV.startEffect(ch, entry);
-            }
-          },
-          function() { err('thornvault: sound does not decode: ' + file); });
-      }
+      var f = TV.files[file];
+      TV.sounds[id] = {path: file, buffer: f && f.buffer ? f.buffer : null};
+      if (!f || f.state !== 'in') TV.want(file, true);
     }
     return id;
   },
@@ -239,7 +511,6 @@ mergeInto(LibraryManager.library, {
     if (!sound) return;
     for (var ch in TV.playing) if (TV.playing[ch].id === id) TV.halt(ch);
     if (sound.element) { sound.element.removeAttribute('src'); sound.element.load(); }
-    if (sound.url) URL.revokeObjectURL(sound.url);
     delete TV.sounds[id];
   },
 

@@ -50,6 +50,13 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(body)
         return None
 
+    def handle_one_request(self):
+        # A page that reloads or closes drops its fetches midway; that is no error of the server.
+        try:
+            super().handle_one_request()
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True
+
     def log_message(self, *args):
         pass
 

@@ -23,24 +23,40 @@ namespace {
 
 // The finished scenes: every picture they create, shown or hidden, must exist.
 const std::vector<std::string> kFinishedScenes = {
-    "cell",       "cellcracks", "cellbones", "cellgate",  "cellwindow", "titlestart",
-    "title",      "options",    "howtoplay", "moregames", "map",        "hints",
-    "morehelp"};
+    "cell",     "cellcracks",   "cellbones",   "cellgate",    "cellwindow", "titlestart",
+    "title",    "options",      "howtoplay",   "moregames",   "map",        "hints",
+    "morehelp", "treeroombird", "treeroombox", "treeroomtree"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).
 const std::set<std::string> kFinishedHud = {
-    "images/uibar.png",     "images/ui_select.png",   "images/mapui.png",
-    "images/hintui.png",    "images/journalui.png",   "images/hammerui.png",
-    "images/hookui.png",    "images/dynamiteui.png",  "images/magglassui.png",
+    "images/uibar.png",
+    "images/ui_select.png",
+    "images/mapui.png",
+    "images/hintui.png",
+    "images/journalui.png",
+    "images/hammerui.png",
+    "images/hookui.png",
+    "images/dynamiteui.png",
+    "images/magglassui.png",
+    // The tree room's
+    "images/emptyflaskui.png",
+    "images/cauldronui.png",
+    "images/bucketui.png",
+    "images/treeaxeui.png",
+    "images/gildedkeyui.png",
+    "images/treeherbsui.png",
+    "images/torchlitui.png",
+    "images/treeropeui.png",
+    "images/treewoodui.png",
 };
 
 // The shared particle sets, all finished.
 const std::vector<std::string> kPresets = {
-    "fire",      "smoke",        "spark",       "crashsmoke",     "watersmoke",
-    "pipesmoke", "explosionsmoke", "fireballslow", "fireballbright", "explosionsparks",
-    "explosionflash", "flash",    "greenfairydust", "planet",      "cloud1",
-    "cloud2",    "starcloud",    "drops",       "pourfoam",       "splat",
+    "fire",           "smoke",          "spark",          "crashsmoke",     "watersmoke",
+    "pipesmoke",      "explosionsmoke", "fireballslow",   "fireballbright", "explosionsparks",
+    "explosionflash", "flash",          "greenfairydust", "planet",         "cloud1",
+    "cloud2",         "starcloud",      "drops",          "pourfoam",       "splat",
 };
 
 std::string assetsRoot() {
@@ -115,7 +131,8 @@ TEST(Pictures, FinishedHudPicturesAreThereAndTheBookClipHasAllItsFrames) {
   EXPECT_EQ(seen, kFinishedHud) << "a finished HUD picture is no longer created by the HUD";
   // The journal book is created by the clue scenes, drawn 160 x 104.
   for (int k = 1; k <= 15; ++k)
-    expectPicture({"images/journalanim" + std::to_string(k) + ".png", 160, 104, "the journal book"});
+    expectPicture(
+        {"images/journalanim" + std::to_string(k) + ".png", 160, 104, "the journal book"});
 }
 
 TEST(Pictures, EveryParticlePresetHasItsSprite) {
@@ -129,7 +146,8 @@ TEST(Pictures, EveryParticlePresetHasItsSprite) {
     types.push_back(t);
   for (const ParticleType& t : types)
     for (const std::string& path : t.images)
-      expectPicture({path, static_cast<float>(t.width), static_cast<float>(t.height), "a particle"});
+      expectPicture(
+          {path, static_cast<float>(t.width), static_cast<float>(t.height), "a particle"});
 }
 
 }  // namespace

@@ -1,0 +1,50 @@
+"""The stone cage close up, held shut by two rays from the shield slots; open, with the flask
+inside, and open and empty."""
+
+from treeset import TreeRoom, State, box_camera, forget_materials
+from kit.blender import *
+
+SCENE = "treeroombox"
+
+
+def box(job, **state):
+    forget_materials()
+    st = State(close="box", **state)
+    box_camera(job, st).use()
+    return TreeRoom(job, st)
+
+
+def cut(job, name, **state):
+    box(job, **state)
+    patch(job, name, "treeroombox.jpg", job.rect(SCENE, name))
+
+
+@picture("treeroombox.jpg", scene=SCENE)
+def treeroombox(job):
+    box(job)
+    background(job, "treeroombox.jpg")
+
+
+def left_ray(job):
+    cut(job, "treeboxleftray.jpg", rays=("left",))
+
+
+def right_ray(job):
+    cut(job, "treeboxrightray.jpg", rays=("right",))
+
+
+def cage_open(job):
+    cut(job, "boxflaskreveal.jpg", left_shield=True, right_shield=True, cage_open=True)
+
+
+def flask_taken(job):
+    cut(job, "boxflasktaken.jpg", left_shield=True, right_shield=True, cage_open=True, flask=False)
+
+
+@picture("treeboxleftray.jpg", "treeboxrightray.jpg", "boxflaskreveal.jpg", "boxflasktaken.jpg",
+         scene=SCENE, kind="patch", base="treeroombox.jpg")
+def states(job):
+    """The rays and the opened cage, in one run."""
+    for make in (left_ray, right_ray, cage_open, flask_taken,):
+        reset()
+        make(job)

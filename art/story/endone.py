@@ -1,0 +1,84 @@
+"""The first scene of the ending: through the gateway, the realm where the army has waited. The
+prisoner stands small on the slope below the gateway, the spire in hand, looking down into the
+valley; great crystals glow and fade in turn round it, and red flares cross the strange sky.
+"""
+
+from realm import VIOLET, Realm, sun
+from storyset import coverage, cutout, orb, prisoner, rift, rift_sheet, spire
+from kit.blender import *
+import realm
+from storyset import fresh
+
+SCENE = "endone"
+BASE = "end1.jpg"
+VIEW = Camera((0, 0, 2.6), yaw=0, pitch=-5, focal=800)
+FIGURE = "images/eveinrealm.png"
+LIGHTS = {1: "endlight1.jpg", 2: "endlight2.jpg", 3: "endlight3.jpg", 4: "endlight4.jpg"}
+# Each crystal: where its foot is seen, how high its tip, its girth to its height.
+CRYSTALS = {
+    2: ((120, 420), 110, 0.09),
+    3: ((500, 300), 12, 0.07),
+    4: ((722, 282), 90, 0.08),
+    1: ((1000, 282), 150, 0.1),
+}
+
+
+def outcrop(top, seed, spread=1.4):
+    """Broken rocks heaped so that their tops make a rough shelf at `top`."""
+    r, forms = Rng(seed), []
+    for k in range(11):
+        size = r.uniform(0.7, 1.5, 3) * (1.4, 1.2, 1.6)
+        at = top + (r.uniform(-spread, spread), r.uniform(-0.6, 0.9), -size[2] / 2 + r.uniform(-0.25, 0.05))
+        forms.append(moved(stone(size, r.randint(1 << 30), 0.04, 2.5, 14), at, r.normal(0, 12, 3)))
+    build("outcrop", mat.stone(), [weather(join(forms), 0.1)], 30)
+
+
+def build_scene(job, lit=()):
+    VIEW.use()
+    realm = Realm(job, VIEW, lit)
+    for k, (foot, top, girth) in CRYSTALS.items():
+        realm.stand(f"crystal{k}", foot, top, girth, 90 + k, k)
+    # The gateway behind: a broken span of wall with the arch still open in it.
+    # The prisoner, on an outcrop of the slope below it, looking down into the valley.
+    ray = VIEW.ray(446, 362)
+    feet = VIEW.pos + ray * (14.0 / np.linalg.norm(ray[:2]))
+    outcrop(feet, 92)
+    g = feet + (-1.2, 2.2, 0)
+    half, top = 1.0, 3.0
+    wall = Wall(g + (-half - 0.45, 0, 0), g + (half + 0.45, 0, 0), top - 0.6, 91)
+    gate = Arch(0.45, 0.45 + 2 * half, 0.0, top, 0.9, 0.4)
+    wall.build(gate, depth=0.6)
+    rift_sheet(rift(strength=1.2), wall.world(0.45 + half, top / 2, -0.1), half + 0.02, top / 2 + 0.02)
+    light(wall.world(0.45 + half, 1.6, 1.2), VIOLET, 120, 1.0)
+    outcrop(g + (0, 0.3, 0), 93, 2.4)
+    man = prisoner(look=(0, -10), cell=0.006 if not job.draft else 0.01)
+    staff, tip = spire(1.5)
+    put(staff, (-0.2, -0.1, 0.05), (0, -4, 0))
+    glow = orb(tip + (-0.2 - 0.1, -0.1, 0.05), 0.05, power=3)
+    figure = group("wanderer", man, staff, glow)
+    put(figure, feet, (0, 0, 180 + 20))
+    VIEW.expect(figure, job.rect(SCENE, FIGURE))
+    sun((-0.3, -1.0, -0.45), (0.8, 0.55, 0.9), 2.2)
+    sun((0.5, 1.0, -0.6), (0.4, 0.45, 0.8), 0.5, 20)
+    light(feet + (-3, -4, 4), (1.0, 0.6, 0.5), 60, 1.0)
+    return realm, figure
+
+
+@picture(BASE, scene=SCENE)
+def end1(job):
+    build_scene(job)
+    background(job, BASE)
+
+
+@picture("endlight{1-4}.jpg", scene=SCENE, kind="patch", base=BASE)
+def lights(job):
+    for k, name in LIGHTS.items():
+        fresh(realm)
+        build_scene(job, lit=(k,))
+        patch(job, name, BASE, job.rect(SCENE, "images/" + name), 30)
+
+
+@picture("eveinrealm.png", scene=SCENE, kind="sprite", base=BASE)
+def wanderer(job):
+    realm, figure = build_scene(job)
+    cutout(job, "eveinrealm.png", BASE, job.rect(SCENE, FIGURE), coverage(job, [figure], 12))

@@ -1,0 +1,34 @@
+"""The third scene of the ending: the battle, seen from the castle's wall walk. Between the
+battlements the two armies clash on the horizon under the burning sky; the game draws the sky and
+the armies behind this picture, which its mask cuts away above the parapet and in the gaps."""
+
+from castle import merlons, tower
+from storyset import framed, save_mask
+from kit.blender import *
+
+SCENE = "endthree"
+BASE = "end3.jpg"
+MASK = "end3mask.jpg"
+VIEW = Camera((0, 0, 1.4), yaw=0, pitch=-4, focal=800)
+
+
+@picture(BASE, MASK, scene=SCENE)
+def end3(job):
+    VIEW.use()
+    parapet = Wall((-9, 6.0), (9, 6.0), 1.2, 171)
+    parapet.base = 0
+    parapet.build(depth=0.5)
+    merlons(parapet, 1.7, 0.9, 0.5, 172)
+    flagstones(-9, -0.5, 9, 6.1, 173)
+    tower((7.2, 9.5, 0), 2.6, 7.5, 174)
+    # Spears leaning on the parapet.
+    r = Rng(175)
+    for k in range(5):
+        x = -4.5 + k * 1.9 + r.normal(0, 0.2)
+        build("spear", mat.wood(), [tube([(x, 5.5, 0), (x + 0.12, 5.72, 2.4)], 0.022, 5)], 0)
+    # A torch burning on the walk, out of sight to the left.
+    light((-5.2, 3.8, 1.9), TORCH, 110, 0.2)
+    light((0, -3, 5), (0.85, 0.55, 0.45), 80, 2.0)
+    light((2.0, 9.0, 2.5), (1.0, 0.45, 0.25), 900, 3.0)
+    alpha = framed(job, BASE)
+    save_mask(job, MASK, alpha)

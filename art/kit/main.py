@@ -14,7 +14,8 @@ import time
 from kit import catalog, paths
 from kit import layout as layout_module
 
-BLENDER_THREADS = {"draft": 6, "final": 8}
+BLENDER_THREADS = {"draft": 6, "final": 7}
+FINAL_SLOTS = 2  # finals that may run at once on the machine, each with its threads
 
 
 def load_json(path, default):
@@ -155,9 +156,8 @@ class Plan:
             log.flush()
             lock = None
             if t.engine == "blender" and self.quality == "final":
-                # One final Blender at a time for the whole machine: later runs wait their turn.
-                lock = open(os.path.join(paths.CACHE, "blender.lock"), "w")
-                fcntl.flock(lock, fcntl.LOCK_EX)
+                # A few final Blenders at a time for the whole machine: later runs wait their turn.
+                lock = final_slot()
             try:
                 done = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, cwd=paths.ROOT)
             finally:
@@ -171,6 +171,21 @@ class Plan:
         """Blender exits 0 even when the script raised; its traceback is in the log."""
         with open(jobs_log) as f:
             return "Traceback (most recent call last)" in f.read()
+
+
+def final_slot():
+    """Waits for one of the machine's final slots and returns its open lock file; closing the file
+    frees the slot."""
+    os.makedirs(paths.CACHE, exist_ok=True)
+    while True:
+        for k in range(FINAL_SLOTS):
+            lock = open(os.path.join(paths.CACHE, f"blender.lock.{k}"), "w")
+            try:
+                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return lock
+            except BlockingIOError:
+                lock.close()
+        time.sleep(1)
 
 
 @contextlib.contextmanager

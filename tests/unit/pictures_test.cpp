@@ -23,11 +23,11 @@ namespace {
 
 // The finished scenes: every picture they create, shown or hidden, must exist.
 const std::vector<std::string> kFinishedScenes = {
-    "cell",       "cellcracks",   "cellbones",   "cellgate",     "cellwindow", "titlestart",
-    "title",      "options",      "howtoplay",   "moregames",    "map",        "hints",
-    "morehelp",   "treeroombird", "treeroombox", "treeroomtree", "intro",      "introtwo",
-    "introthree", "endone",       "endtwo",      "endthree",     "endfour",    "endfive",
-    "endsix",     "endcredits"};
+    "cell",       "cellcracks",   "cellbones",   "cellgate",         "cellwindow", "titlestart",
+    "title",      "options",      "howtoplay",   "moregames",        "map",        "hints",
+    "morehelp",   "treeroombird", "treeroombox", "treeroomtree",     "intro",      "introtwo",
+    "introthree", "endone",       "endtwo",      "endthree",         "endfour",    "endfive",
+    "endsix",     "endcredits",   "coffinclose", "coffinclosearmor", "coffindoor", "coffinwindow"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).

@@ -1,0 +1,95 @@
+"""The stone coffin close up: the lid with its letter, quill and crack, the gilded key turning in
+the keyhole, and the open coffin with the knight, his visor, the spirit's light and his glyphs."""
+
+from dataclasses import replace
+
+from coffinset import BODY_H, LID_T, Crypt, State, close_camera, fresh, overlay
+from kit.blender import *
+
+SCENE = "coffinclose"
+BASE = "coffinclose.jpg"
+OPEN = State(lid=1, letter=False)
+
+
+def close_set(job, state):
+    fresh()
+    close_camera().use()
+    return Crypt(job, state)
+
+
+def flaw(crypt):
+    """A hairline flaw in the whole lid where the crack will open, so the eye goes there first.
+    It lies well inside the crack pictures, which replace it."""
+    lid = [c for c in crypt.objects["lid"].children if c.name.startswith("lid") and c.type == "MESH"][0]
+    me = lid.data
+    v = np.empty(len(me.vertices) * 3, "f")
+    me.vertices.foreach_get("co", v)
+    tint = me.attributes["tint"].data
+    c = np.empty(len(tint) * 3, "f")
+    tint.foreach_get("vector", c)
+    centre = crypt.crack_local - (0, 0, BODY_H + LID_T / 2)
+    v, _, c = crack((v.reshape(-1, 3), None, c.reshape(-1, 3)), centre, 0.11, 3, 0.3)
+    me.vertices.foreach_set("co", v.astype("f").ravel())
+    tint.foreach_set("vector", c.astype("f").ravel())
+    me.update()
+
+
+@picture("coffinclose.jpg", scene=SCENE)
+def coffinclose(job):
+    close_camera().use()
+    crypt = Crypt(job, State())
+    flaw(crypt)
+    areas = job.areas(SCENE)
+    view = Camera.active
+    view.expect(crypt.objects["letter"], areas[3])
+    background(job, BASE)
+
+
+@picture("coffinfeather.jpg", "coffinstonecrack{1-2}.jpg", "gildedkeyanim{1-6}.jpg", scene=SCENE,
+         kind="patch", base=BASE)  # fmt: skip
+def lid(job):
+    r = lambda n: job.rect(SCENE, n)  # noqa: E731
+    crypt = close_set(job, State(quill=True))
+    Camera.active.expect(crypt.objects["quill"], r("coffinfeather.jpg"))
+    overlay(job, "coffinfeather.jpg", BASE, r("coffinfeather.jpg"))
+    for k in (1, 2):
+        close_set(job, State(crack=k))
+        overlay(job, f"coffinstonecrack{k}.jpg", BASE, r(f"coffinstonecrack{k}.jpg"))
+    under = [("coffinstonecrack2.jpg", r("coffinstonecrack2.jpg"))]
+    for i in range(1, 7):
+        # Frame 1 the key set in the hole; 2 to 6 turning it a quarter round.
+        close_set(job, State(crack=2, key=(i - 1) / 5 if i > 1 else 0))
+        overlay(job, f"gildedkeyanim{i}.jpg", BASE, r(f"gildedkeyanim{i}.jpg"), under)
+
+
+@picture("coffinopen.jpg", "coffinspear.jpg", "coffinhelmanim{1-4}.jpg", "potioncoffinuse.jpg",
+         "coffinhelmglow.jpg", scene=SCENE, kind="patch", base=BASE)  # fmt: skip
+def opened(job):
+    r = lambda n: job.rect(SCENE, n)  # noqa: E731
+    close_set(job, OPEN)
+    overlay(job, "coffinopen.jpg", BASE, r("coffinopen.jpg"))
+    beneath = [("coffinopen.jpg", r("coffinopen.jpg"))]
+    crypt = close_set(job, replace(OPEN, spear=True))
+    Camera.active.expect(crypt.objects["spear"], r("coffinspear.jpg"))
+    overlay(job, "coffinspear.jpg", BASE, r("coffinspear.jpg"), beneath)
+    for i in range(1, 5):
+        close_set(job, replace(OPEN, visor=(i - 1) / 3))
+        overlay(job, f"coffinhelmanim{i}.jpg", BASE, r(f"coffinhelmanim{i}.jpg"), beneath)
+    visor_open = beneath + [("coffinhelmanim4.jpg", r("coffinhelmanim4.jpg"))]
+    close_set(job, replace(OPEN, visor=1, pour=True))
+    overlay(job, "potioncoffinuse.jpg", BASE, r("potioncoffinuse.jpg"), visor_open)
+    crypt = close_set(job, replace(OPEN, visor=1, glow=1))
+    overlay(job, "coffinhelmglow.jpg", BASE, r("coffinhelmglow.jpg"), visor_open,
+            aura=(350, 225, 40, 80, (0.45, 0.8, 1.0), 0.12))
+
+
+@picture("coffinarmorsymbolsreveal.jpg", scene=SCENE, kind="patch", base=BASE)
+def symbols(job):
+    """The glyphs come out burning on the breastplate: small from here, so they blaze, to draw the
+    eye to their close-up."""
+    r = lambda n: job.rect(SCENE, n)  # noqa: E731
+    beneath = [("coffinopen.jpg", r("coffinopen.jpg"))]
+    crypt = close_set(job, replace(OPEN, symbols=1))
+    Camera.active.expect(crypt.objects["glyphs"], r("coffinarmorsymbolsreveal.jpg"))
+    overlay(job, "coffinarmorsymbolsreveal.jpg", BASE, r("coffinarmorsymbolsreveal.jpg"), beneath,
+            aura=(448, 242, 11, 7, (1.0, 0.72, 0.35), 0.7))

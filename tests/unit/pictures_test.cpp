@@ -27,7 +27,8 @@ const std::vector<std::string> kFinishedScenes = {
     "title",      "options",      "howtoplay",   "moregames",        "map",        "hints",
     "morehelp",   "treeroombird", "treeroombox", "treeroomtree",     "intro",      "introtwo",
     "introthree", "endone",       "endtwo",      "endthree",         "endfour",    "endfive",
-    "endsix",     "endcredits",   "coffinclose", "coffinclosearmor", "coffindoor", "coffinwindow"};
+    "endsix",     "endcredits",   "coffinclose", "coffinclosearmor", "coffindoor", "coffinwindow",
+    "knightdoor", "flknight"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).

@@ -16,34 +16,47 @@ def knightroom(job):
     background(job, "knightroom.jpg")
 
 
-def hall_patch(job, name, state):
+def arms_patches(job, statue, pictures):
+    """Each (picture, what it shows) of one statue, from one build of the hall with all its arms:
+    the arms a picture does not show are hidden for it."""
     VIEW.use()
-    Hall(job, state)
-    patch(job, name, "knightroom.jpg", job.rect(SCENE, name))
+    hall = Hall(job, State(arms={statue: "sword shield"}))
+    arms = hall.statues[statue].arms
+    for name, shows in pictures:
+        for kind, ob in arms.items():
+            for o in [ob, *ob.children_recursive]:
+                o.hide_render = kind not in shows
+        VIEW.expect(arms[shows.split()[0]], job.rect(SCENE, name))
+        patch(job, name, "knightroom.jpg", job.rect(SCENE, name))
 
 
-@picture("knightflswordafar.jpg", "knightflshieldafar.jpg", "knightblswordafar.jpg", "knightblshieldafar.jpg",
-         "knightbrswordafar.jpg", "knightbrshieldafar.jpg", scene=SCENE, kind="patch", base="knightroom.jpg")
-def arms(job):
-    first = True
-    for statue in ("fl", "bl", "br"):
-        for kind in ("sword", "shield"):
-            if not first:
-                reset()
-            first = False
-            hall_patch(job, f"knight{statue}{kind}afar.jpg", State(arms={statue: kind}))
+@picture("knightflswordafar.jpg", "knightflshieldafar.jpg", scene=SCENE, kind="patch",
+         base="knightroom.jpg")
+def front_left(job):
+    arms_patches(job, "fl", (("knightflswordafar.jpg", "sword"), ("knightflshieldafar.jpg", "shield")))
 
 
-@picture("knightfrswordshieldafar.jpg", "knightfrshieldafar.jpg", "knightfrswordafar.jpg", scene=SCENE,
-         kind="patch", base="knightroom.jpg")
+@picture("knightblswordafar.jpg", "knightblshieldafar.jpg", scene=SCENE, kind="patch",
+         base="knightroom.jpg")
+def back_left(job):
+    arms_patches(job, "bl", (("knightblswordafar.jpg", "sword"), ("knightblshieldafar.jpg", "shield")))
+
+
+@picture("knightbrswordafar.jpg", "knightbrshieldafar.jpg", scene=SCENE, kind="patch",
+         base="knightroom.jpg")
+def back_right(job):
+    arms_patches(job, "br", (("knightbrswordafar.jpg", "sword"), ("knightbrshieldafar.jpg", "shield")))
+
+
+@picture("knightfrswordshieldafar.jpg", "knightfrshieldafar.jpg", "knightfrswordafar.jpg",
+         scene=SCENE, kind="patch", base="knightroom.jpg")
 def front_right(job):
-    for i, (name, holds) in enumerate((("knightfrswordshieldafar.jpg", "sword shield"),
-                                       ("knightfrshieldafar.jpg", "shield"), ("knightfrswordafar.jpg", "sword"))):
-        if i:
-            reset()
-        hall_patch(job, name, State(arms={"fr": holds}))
+    arms_patches(job, "fr", (("knightfrswordshieldafar.jpg", "sword shield"),
+                             ("knightfrshieldafar.jpg", "shield"), ("knightfrswordafar.jpg", "sword")))
 
 
 @picture("knightdooractiveafar.jpg", scene=SCENE, kind="patch", base="knightroom.jpg")
 def door_lit(job):
-    hall_patch(job, "knightdooractiveafar.jpg", State(arms={}, lit=True))
+    VIEW.use()
+    Hall(job, State(arms={}, lit=True))
+    patch(job, "knightdooractiveafar.jpg", "knightroom.jpg", job.rect(SCENE, "knightdooractiveafar.jpg"))

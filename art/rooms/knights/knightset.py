@@ -1,14 +1,20 @@
 """The knight hall: one set for the hall, its four statues and the rune door, in every state.
 
 Dressed stone in even courses, a chequered floor, crimson and blue banners, and four suits of plate
-armour on plinths. The hall is laid out from its own camera (VIEW); each statue is placed so that
-the sword and shield it can hold land where the hall's small pictures of them are.
+armour on plinths, each in a blue surcoat under a plumed great helm. The hall is laid out from its
+own camera (VIEW). Each statue's sword and shield are fitted to the hall's small pictures of them
+and the statue is posed to hold them there, so the hall is drawn empty-handed and the small
+pictures put the arms into the statues' hands.
+
+The door carries the hall's plan: a frame with a door sign at its head (the rear wall), and at its
+four corners the sign of what each statue must hold, by the one glyph function `rune`.
 """
 
 from dataclasses import dataclass, field
 from functools import lru_cache
 
 from kit.blender import *
+from kit import files
 from kit.blender.materials import Graph
 
 VIEW = Camera((0, -1.2, 1.75), pitch=-0.3, focal=820)
@@ -19,23 +25,64 @@ FRONT = {"fl": -1, "fr": 1}
 # Honey-grey dressed stone, a little warm; no moss, no damp.
 ASHLAR = np.array([(0.46, 0.4, 0.32), (0.42, 0.37, 0.3), (0.5, 0.44, 0.35), (0.4, 0.36, 0.31)])
 CRIMSON, NAVY, GOLD = (0.32, 0.025, 0.03), (0.03, 0.05, 0.2), (0.62, 0.42, 0.12)
+SURCOAT = (0.035, 0.06, 0.24)
+RUNE_LIT = (1.0, 0.12, 0.03)
 
 
-@dataclass
-class State:
-    """What each statue holds (the defaults are a new game) and whether the door is lit or open."""
+# The runes ---------------------------------------------------------------------------------------
+# One glyph set for the door's plan, its glow, the hall's small door and the close-ups' signs.
+# A glyph is a list of shapes in a square of half-width 1, y up:
+#   ("stroke", [(x, y), ...])  a line of the given points
+#   ("ring", r)                an open ring of radius r about the middle
+#   ("dot", r)                 a solid disc of radius r
 
-    arms: dict = field(
-        default_factory=lambda: {"fl": "shield", "bl": "shield", "br": "sword", "fr": "sword"}
-    )
-    lit: bool = False
-    door: float = 0.0  # 0 closed .. 1 open
-
-    def holds(self, statue, kind):
-        return kind in self.arms.get(statue, "")
+SIGN = {"circle": "nothing", "dot": "shield", "line": "sword", "cross": "sword and shield"}
+PLAN = {"bl": "line", "br": "cross", "fl": "circle", "fr": "dot"}  # the winning hall
 
 
-EMPTY = State(arms={})
+def rune(kind):
+    """The sign of what a statue holds: nothing an open ring, a shield a small solid dot, a sword
+    an upright line, both a cross."""
+    if kind == "circle":
+        return [("ring", 0.6)]
+    if kind == "dot":
+        return [("dot", 0.3)]
+    if kind == "line":
+        return [("stroke", [(0, -0.82), (0, 0.82)])]
+    if kind == "cross":
+        return [("stroke", [(0, -0.82), (0, 0.82)]), ("stroke", [(-0.82, 0), (0.82, 0)])]
+    raise ValueError(kind)
+
+
+def door_sign():
+    """The door at the head of the plan: a little arched doorway."""
+    arc = [(0.5 * np.sin(t), 0.2 + 0.5 * np.cos(t)) for t in np.linspace(-np.pi / 2, np.pi / 2, 9)]
+    return [("stroke", [(-0.5, -0.7)] + arc + [(0.5, -0.7), (-0.5, -0.7)])]
+
+
+def glyph_forms(shapes, centre, size, width, depth, tint=1):
+    """Meshes of a glyph standing in the x-z plane, face toward -y: `size` the half-width of its
+    square, `width` the stroke width, `depth` how far it stands proud."""
+    cx, cy, cz = centre
+    out = []
+    for i, shape in enumerate(shapes):
+        depth = depth * (1 - 0.08 * (i > 0))
+        if shape[0] == "stroke":
+            pts = [np.array((cx + x * size, cy, cz + y * size)) for x, y in shape[1]]
+            for a, b in zip(pts, pts[1:]):
+                d = b - a
+                length = np.linalg.norm(d) + width * 0.9
+                tilt = -np.degrees(np.arctan2(d[2], d[0]))
+                out.append(moved(box((length, depth, width), min(width, depth) * 0.3, tint),
+                                 (a + b) / 2, (0, tilt, 0)))
+        elif shape[0] == "ring":
+            v, f, _ = ring(shape[1] * size, width / 2, flat=depth / width, n=40)
+            out.append(moved((v, f, tint), (cx, cy, cz), (90, 0, 0)))
+        elif shape[0] == "dot":
+            r = shape[1] * size
+            v, f, _ = tube([(cx, cy + depth / 2, cz), (cx, cy - depth / 2, cz)], r, 28)
+            out.append((v, f, tint))
+    return out
 
 
 # Materials of this hall --------------------------------------------------------------------------
@@ -105,7 +152,12 @@ def ashlar(a, b, height, seed, course=0.36, out=0.0, openings=()):
         np.arange(-0.1, wall.length + 0.1, 0.05), np.arange(-0.1, height + 0.1, 0.05), indexing="ij"
     )
     p = np.c_[u.ravel(), 0.05 + 0 * u.ravel(), z.ravel()]
-    pieces.append((p, quads(*u.shape), (0.16, 0.14, 0.11)))
+    f = quads(*u.shape)
+    for o in openings:  # the mortar behind the blocks stops at an opening
+        keep = ~((p[f].mean(1)[:, 0] > o[0]) & (p[f].mean(1)[:, 0] < o[1])
+                 & (p[f].mean(1)[:, 2] > o[2]) & (p[f].mean(1)[:, 2] < o[3]))
+        f = f[keep]
+    pieces.append((p, f, (0.16, 0.14, 0.11)))
     v, f, c = moved(join(pieces), wall.a, wall.rot)
     # Soot above the fires and a darker foot, by world height.
     c = (
@@ -220,88 +272,133 @@ def brazier(height):
 
 
 # The knights ----------------------------------------------------------------------------------------
-# A suit of plate armour standing at ease, 2 m from foot to crest, facing -y. Its right hand (at -x,
-# seen on the left) hangs a little away from the body to hold a sword point up and out; its left
-# hand rests on the top of a tall shield standing before the left leg.
+# A suit of plate armour standing at ease, 2 m from foot to plume, facing -y, in a blue surcoat
+# belted in gold. Its right hand (at -x, seen on the left) holds a sword upright at its side; its
+# left forearm carries a shield before the left hip. Where the hands are is the statue's pose.
 
-SWORD_HAND = vec(-0.36, -0.06, 0.8)
-SHIELD_AT = vec(0.27, -0.2, 0.72)  # the middle of the shield's face
+REST_SWORD = vec(-0.36, -0.14, 0.74)
+REST_SHIELD = vec(0.26, -0.24, 0.95)
+SHOULDER = {-1: vec(-0.25, 0.0, 1.44), 1: vec(0.25, 0.0, 1.44)}
 
 
-def armour_field(p):
+def elbow(shoulder, hand, side, length=0.64):
+    """Where the elbow goes for a hand: bent outward and back, as far as the arm's length needs."""
+    mid, d = (shoulder + hand) / 2, np.linalg.norm(hand - shoulder)
+    bend = np.sqrt(max((length / 2) ** 2 - (d / 2) ** 2, 0.0004))
+    out = unit(np.cross(hand - shoulder, (0, 0, 1)) * -side + (side * 0.6, 0.5, 0))
+    return mid + out * bend
+
+
+def armour_field(p, hands):
     ri = lambda a, b, r: rod(p, vec(*a), vec(*b), r)  # noqa: E731
     eg = lambda c, r: egg(p, vec(*c), r)  # noqa: E731
     parts = []
     for s in (-1, 1):
-        x = 0.12 * s
+        x = 0.13 * s
         parts += [
-            eg((x, -0.05, 0.045), (0.065, 0.14, 0.05)),  # sabaton
-            ri((x, 0, 0.1), (x, 0, 0.5), 0.058),  # greave
-            eg((x, -0.02, 0.53), (0.075, 0.075, 0.07)),  # knee cop
-            ri((x, 0, 0.56), (x * 0.95, 0, 0.92), 0.075),  # cuisse
+            eg((x * 1.05, -0.07, 0.05), (0.075, 0.17, 0.06)),  # sabaton
+            ri((x, 0, 0.1), (x, 0, 0.3), 0.07),  # greave, swelling at the calf
+            eg((x, 0.01, 0.3), (0.078, 0.082, 0.14)),
+            eg((x, -0.03, 0.53), (0.088, 0.085, 0.08)),  # knee cop
+            eg((x, -0.07, 0.53), (0.05, 0.04, 0.05)),
+            ri((x, 0, 0.58), (x * 0.9, 0, 0.92), 0.095),  # cuisse
+            eg((0.28 * s, 0, 1.48), (0.16, 0.14, 0.11)),  # pauldron
+            eg((0.31 * s, 0, 1.4), (0.13, 0.13, 0.08)),
         ]
-    hand = SWORD_HAND
+        sh, hand = SHOULDER[s], hands[s]
+        el = elbow(sh, hand, s)
+        parts += [
+            rod(p, sh, el, 0.064),
+            egg(p, el, (0.065, 0.065, 0.065)),  # couter
+            rod(p, el, hand, 0.058),
+            egg(p, hand, (0.06, 0.065, 0.07)),  # gauntlet
+            egg(p, hand + unit(hand - el) * -0.07, (0.06, 0.06, 0.06)),  # its cuff
+        ]
     parts += [
-        eg((0, 0.0, 1.3), (0.22, 0.15, 0.3)),  # breastplate
-        eg((0, -0.03, 1.25), (0.2, 0.15, 0.22)),
-        eg((0, 0, 0.98), (0.2, 0.14, 0.16)),  # fauld
-        eg((0, 0, 0.86), (0.21, 0.14, 0.1)),  # tassets
-        ri((0, 0, 1.5), (0, 0, 1.62), 0.075),  # gorget
-        eg((0, 0, 1.58), (0.12, 0.12, 0.06)),
-        eg((-0.25, 0, 1.5), (0.12, 0.12, 0.1)),  # pauldrons
-        eg((0.25, 0, 1.5), (0.12, 0.12, 0.1)),
-        ri((-0.28, 0, 1.45), (-0.33, -0.02, 1.16), 0.055),  # right arm
-        eg((-0.33, -0.03, 1.15), (0.06, 0.07, 0.06)),
-        ri((-0.33, -0.02, 1.14), hand + (0, 0, 0.06), 0.05),
-        eg(hand, (0.05, 0.055, 0.06)),  # gauntlet
-        ri((0.28, 0, 1.45), (0.31, -0.04, 1.16), 0.055),  # left arm
-        eg((0.31, -0.05, 1.15), (0.06, 0.07, 0.06)),
-        ri((0.31, -0.05, 1.14), (0.28, -0.2, 1.08), 0.05),
-        eg((0.28, -0.23, 1.07), (0.055, 0.06, 0.05)),
+        eg((0, 0.0, 1.3), (0.23, 0.145, 0.26)),  # breastplate
+        eg((0, 0, 0.98), (0.19, 0.135, 0.15)),  # fauld
+        ri((0, 0, 1.5), (0, 0, 1.62), 0.07),  # gorget
+        eg((0, 0, 1.57), (0.13, 0.12, 0.06)),
     ]
-    body = melt(0.03, *parts)
-    helm = melt(
-        0.02,
-        eg((0, 0, 1.76), (0.125, 0.14, 0.165)),
-        eg((0, -0.04, 1.72), (0.11, 0.12, 0.12)),
-        ri((0, -0.13, 1.66), (0, -0.12, 1.86), 0.018),  # the ridge down the face
-        ri((0, -0.1, 1.92), (0, 0.12, 1.9), 0.02),
-    )  # crest
-    slit = np.maximum(abs(p[..., 2] - 1.79) - 0.012, abs(p[..., 0]) - 0.085)
-    slit = np.maximum(slit, -p[..., 1] - 0.05)
-    helm = carve(0.004, helm, slit)
-    # Lames: shallow grooves round the limbs and the fauld, so the plates read as plates.
+    body = melt(0.025, *parts)
+    # A great helm: a flat-topped drum, a ridge down the face, a slit for the eyes and a cross of
+    # breathing holes below it.
+    q = p - vec(0, 0, 1.76)
+    drum = np.maximum(np.hypot(q[..., 0], q[..., 1] * 1.08) - 0.125, np.abs(q[..., 2]) - 0.155)
+    drum = melt(0.04, drum, eg((0, 0, 1.9), (0.12, 0.125, 0.05)))
+    ridge = ri((0, -0.132, 1.62), (0, -0.128, 1.9), 0.014)
+    helm = melt(0.01, drum, ridge)
+    front = -p[..., 1] - 0.05
+    slit = np.maximum(np.maximum(np.abs(p[..., 2] - 1.8) - 0.02, np.abs(p[..., 0]) - 0.105), front)
+    slit = np.maximum(slit, -np.abs(p[..., 0]) + 0.016)  # the ridge parts the slit in two
+    breaths = np.maximum(np.maximum(np.abs(p[..., 0] - 0.06) - 0.008, np.abs(p[..., 2] - 1.7) - 0.03), front)
+    breaths = np.minimum(breaths, np.maximum(np.maximum(np.abs(p[..., 0] + 0.06) - 0.008, np.abs(p[..., 2] - 1.7) - 0.03), front))
+    helm = carve(0.004, helm, slit, breaths)
+    # Lames: shallow grooves round the pauldrons and the greaves, so the plates read as plates.
     z = p[..., 2]
-    lames = (np.abs(((z - 0.8) / 0.07) % 1 - 0.5) < 0.08) & (z > 0.8) & (z < 1.05)
-    lames |= (np.abs(((z - 1.45) / 0.05) % 1 - 0.5) < 0.1) & (np.abs(p[..., 0]) > 0.17) & (z > 1.42)
+    lames = (np.abs(((z - 1.4) / 0.045) % 1 - 0.5) < 0.1) & (np.abs(p[..., 0]) > 0.19) & (z > 1.36) & (z < 1.56)
+    lames |= (np.abs(((z - 0.12) / 0.09) % 1 - 0.5) < 0.06) & (z < 0.5)
     return np.minimum(body, helm) + 0.004 * lames
 
 
-def knight(cell=0.012):
-    v, f, _ = sculpt(armour_field, (-0.48, -0.32, -0.02), (0.48, 0.22, 2.02), cell)
-    shade = 0.9 + 0.2 * step(0.2, 1.9, v[:, 2])
+def surcoat_field(p):
+    """A sleeveless surcoat from the shoulders to the knees, split at the front below the belt."""
+    z = p[..., 2]
+    r = np.interp(z, (0.5, 0.95, 1.15, 1.4, 1.52), (0.34, 0.255, 0.22, 0.24, 0.19))
+    d = np.interp(z, (0.5, 0.95, 1.15, 1.4, 1.52), (0.24, 0.18, 0.15, 0.165, 0.14))
+    a = np.arctan2(p[..., 1], p[..., 0])
+    folds = 1 + 0.05 * np.sin(a * 9 + 1) * step(1.0, 0.55, z)  # the skirt falls in folds
+    shell = np.hypot(p[..., 0] / r, p[..., 1] / d) - folds
+    shell = np.maximum(shell * np.minimum(r, d), np.maximum(0.52 - z, z - 1.53))
+    split = np.maximum(np.maximum(np.abs(p[..., 0]) - 0.02 - (0.95 - z) * 0.1, z - 0.95), p[..., 1])
+    arms = np.minimum(np.hypot(p[..., 0] - 0.27, p[..., 2] - 1.38) - 0.1,
+                      np.hypot(p[..., 0] + 0.27, p[..., 2] - 1.38) - 0.1)
+    return carve(0.01, shell, split, arms)
+
+
+def surcoat_tint(v):
+    c = np.tile(np.array(SURCOAT, float), (len(v), 1))
+    x, z, front = v[:, 0], v[:, 2], v[:, 1] < -0.05
+    cross = front & (((np.abs(x) < 0.035) & (z > 1.08) & (z < 1.46)) | ((np.abs(z - 1.3) < 0.035) & (np.abs(x) < 0.13)))
+    hem = np.abs(z - 0.56) < 0.025
+    c[cross | hem] = GOLD
+    return c
+
+
+def knight(hands, cell=0.012):
+    """A knight posed with its hands at `hands` {-1: right hand, 1: left hand} (its own frame)."""
+    lo = np.minimum(np.min([hands[-1], hands[1]], 0) - 0.1, (-0.45, -0.3, -0.02))
+    hi = np.maximum(np.max([hands[-1], hands[1]], 0) + 0.1, (0.45, 0.22, 1.98))
+    v, f, _ = sculpt(lambda p: armour_field(p, hands), lo, hi, cell)
+    shade = 0.85 + 0.25 * step(0.2, 1.9, v[:, 2])
     suit = build("knight", steel(), [(v, f, np.c_[shade, shade, shade * 1.03])])
+    coat = build("surcoat", cloth(), [sculpt(surcoat_field, (-0.38, -0.28, 0.48), (0.38, 0.28, 1.56),
+                                             cell, surcoat_tint)])
+    plume = tube(spline([(0, -0.04, 1.9), (0, -0.01, 2.04), (0, 0.1, 2.08), (0, 0.22, 1.96), (0, 0.28, 1.72)], 18),
+                 (0.04, 0.07, 0.07, 0.05, 0.015), 10, 0.6)
+    crest = build("plume", cloth(), [(plume[0], plume[1], np.array(CRIMSON) * 1.6)])
     trim = build(
         "trim",
         gilt(),
         [
-            moved(ring(0.11, 0.008, flat=1.5), (0, 0, 1.62)),
-            moved(ring(0.18, 0.01, flat=1.5), (0, 0, 1.06), (0, 0, 0), (1, 0.72, 1)),
-            tube([(0, -0.14, 1.7), (0, -0.1, 1.93), (0, 0.12, 1.91)], 0.012),
+            moved(ring(0.205, 0.014, flat=1.2, n=28), (0, 0, 1.04), (0, 0, 0), (1, 0.74, 1)),  # belt
+            moved(box((0.07, 0.03, 0.05), 0.008), (0, -0.15, 1.04)),  # its buckle
+            moved(ring(0.095, 0.009, flat=1.5), (0, 0, 1.6)),
+            moved(box((0.18, 0.014, 0.014), 0.004), (0, -0.137, 1.84)),  # the brow band
         ],
     )
-    return group("knight", suit, trim)
+    return group("knight", suit, coat, crest, trim)
 
 
 def plinth(width, height, seed):
-    """A moulded stone block, its top at `height`, the knight's name plate gilt on its face."""
+    """A moulded stone block, its top at `height`, a gilt plate on its face."""
     r = Rng(seed)
     cell = Camera.active.grain(vec(0, 0, 0), width)
     parts = []
     for z0, z1, w in (
-        (0, 0.12, width + 0.12),
-        (0.12, height - 0.12, width),
-        (height - 0.12, height, width + 0.1),
+        (0, 0.1, width + 0.12),
+        (0.1, height - 0.09, width),
+        (height - 0.09, height, width + 0.1),
     ):
         v, f, c = stone((w, w * 0.8, z1 - z0), r.randint(1 << 30), cell, 0.3, 2, 0.015)
         parts.append(moved((v, f, c / STONES_MEAN * ASHLAR[2] * 1.05), (0, 0, (z0 + z1) / 2)))
@@ -309,33 +406,27 @@ def plinth(width, height, seed):
     plate = build(
         "plate",
         gilt(),
-        [moved(box((width * 0.5, 0.01, 0.08)), (0, -width * 0.4 - 0.005, height * 0.55))],
+        [moved(box((width * 0.45, 0.01, 0.07)), (0, -width * 0.4 - 0.005, height * 0.5))],
     )
     return group("plinth", slab, plate)
 
 
 def sword():
-    """Origin in the grip; the blade along +z."""
-    blade = sculpt(
-        lambda p: np.maximum(
-            np.maximum(
-                abs(p[..., 0])
-                - 0.028 * (1 - 0.6 * step(0.2, 1.0, p[..., 2]))
-                + 0.25 * np.maximum(p[..., 2] - 0.98, 0) * 0
-                - 0.0,
-                abs(p[..., 1]) - 0.007 * (1 - abs(p[..., 0]) / 0.03),
-            ),
-            np.maximum(0.12 - p[..., 2], p[..., 2] - 1.0 + 0.8 * abs(p[..., 0])),
-        ),
-        (-0.04, -0.012, 0.1),
-        (0.04, 0.012, 1.02),
-        0.004,
-    )
+    """A long sword, its origin in the middle of the grip, the blade along +z: 1.1 m in all."""
+    def blade_field(p):
+        x, y, z = p[..., 0], p[..., 1], p[..., 2]
+        half = 0.04 * (1 - 0.5 * step(0.15, 0.95, z))
+        tip = 0.95 + (half - np.abs(x)) * 2.6
+        edge = np.abs(y) - 0.009 * (1 - np.abs(x) / 0.045).clip(0.25)
+        return np.maximum(np.maximum(np.abs(x) - half, edge), np.maximum(0.12 - z, z - tip))
+
+    blade = sculpt(blade_field, (-0.05, -0.013, 0.1), (0.05, 0.013, 1.02), 0.003)
     guard = [
-        tube(spline([(-0.16, 0, 0.13), (-0.08, 0, 0.11), (0.08, 0, 0.11), (0.16, 0, 0.13)]), 0.013),
-        moved(egg_ball(0.03), (0, 0, -0.11)),
+        tube(spline([(-0.17, 0, 0.15), (-0.08, 0, 0.11), (0.08, 0, 0.11), (0.17, 0, 0.15)]), 0.02),
+        moved(egg_ball(0.04), (0, 0, -0.12), (0, 0, 0), 1),
+        moved(egg_ball(0.022), (0, 0, 0.115)),
     ]
-    grip = [tube([(0, 0, -0.09), (0, 0, 0.1)], 0.016)]
+    grip = [tube([(0, 0, -0.09), (0, 0, 0.1)], 0.02)]
     return group(
         "sword",
         build("blade", steel(), [blade]),
@@ -344,93 +435,147 @@ def sword():
     )
 
 
-def shield(colour=CRIMSON):
-    """A heater shield, face toward -y, its origin the middle of the face; 0.52 wide, 0.8 tall."""
+def shield_outline(p):
+    x, z = p[..., 0], p[..., 2]
+    top = np.maximum(abs(x) - 0.26, np.maximum(z - 0.4, 0.15 - z))
+    arcs = np.maximum(np.hypot(x + 0.5, z - 0.15) - 0.76, np.hypot(x - 0.5, z - 0.15) - 0.76)
+    arcs = np.maximum(arcs, z - 0.15)
+    return np.minimum(top, arcs)
 
-    def outline(p):
-        x, z = p[..., 0], p[..., 2]
-        top = np.maximum(abs(x) - 0.26, np.maximum(z - 0.4, 0.15 - z))
-        arcs = np.maximum(np.hypot(x + 0.5, z - 0.15) - 0.76, np.hypot(x - 0.5, z - 0.15) - 0.76)
-        arcs = np.maximum(arcs, z - 0.15)
-        return np.minimum(top, arcs)
+
+def shield():
+    """A heater shield, face toward -y, its origin the middle of the face; 0.52 wide, 0.8 tall:
+    crimson, rimmed in gold, a gold chevron across it."""
 
     def solid(p):
-        y = p[..., 1] + 0.12 * p[..., 0] ** 2 * 2  # curved back round the arm
-        return np.maximum(outline(p), abs(y) - 0.014)
+        y = p[..., 1] + 0.25 * p[..., 0] ** 2  # curved back round the arm
+        return np.maximum(shield_outline(p), abs(y) - 0.016)
 
     def tint(v):
         x, z = v[:, 0], v[:, 2]
-        c = np.tile(np.array(colour, float), (len(v), 1))
-        rim = outline(v) > -0.028
-        pale = (abs(x) < 0.05) | (abs(z - 0.22) < 0.04)  # a gold cross
-        c[pale | rim] = GOLD
+        c = np.tile(np.array((0.55, 0.035, 0.03)), (len(v), 1))
+        rim = shield_outline(v) > -0.03
+        chevron = abs(z - (0.02 - 0.55 * abs(x))) < 0.065
+        c[chevron | rim] = np.array(GOLD) * 1.25
         return c
 
-    cell = max(0.006, Camera.active.grain(vec(0, 0, 0), 0.4) if Camera.active else 0.006)
-    face = sculpt(solid, (-0.3, -0.05, -0.45), (0.3, 0.05, 0.45), min(cell, 0.01), tint)
+    face = sculpt(solid, (-0.3, -0.06, -0.45), (0.3, 0.05, 0.45), 0.006, tint)
     return group(
         "shield",
-        build("shield", mat.plain(0.45), [face]),
-        build("boss", gilt(), [moved(egg_ball(0.05), (0, -0.02, 0.05), (0, 0, 0), (1, 0.5, 1))]),
+        build("shield", mat.plain(0.42), [face]),
+        build("boss", gilt(), [moved(egg_ball(0.045), (0, -0.018, 0.2), (0, 0, 0), (1, 0.5, 1))]),
     )
 
 
-def arm(ob, kind, statue_scale=1):
-    """Puts a sword or shield into a knight's hands, in the knight's own frame."""
-    if kind == "sword":
-        # Point up and out, 28 degrees from upright, the grip in the right gauntlet.
-        return put(sword(), SWORD_HAND, (0, -28, 0))
-    return put(shield(), SHIELD_AT, (4, 0, 0))
+def delete(ob):
+    for o in [*ob.children_recursive, ob]:
+        bpy.data.objects.remove(o, do_unlink=True)
 
 
 class Statue:
-    """A knight on its plinth, with what it holds, placed at `foot` (the plinth's foot) turned `yaw`."""
+    """A knight on its plinth posed to hold a sword and a shield where the hall (or a close-up)
+    shows them; the arms are kept only when the statue holds them.
 
-    def __init__(self, name, foot, yaw, scale, holds=(), cell=0.012, plinth_h=0.5):
-        self.name, self.scale, self.yaw = name, scale, yaw
-        self.knight = knight(cell)
-        self.parts = {k: arm(self.knight, k) for k in holds}
-        for ob in self.parts.values():
-            ob.parent = self.knight
-        put(self.knight, (0, 0, plinth_h))
-        self.plinth = plinth(0.7, plinth_h, hash(name) % 97)
-        self.root = put(group("statue " + name, self.knight, self.plinth), foot, (0, 0, yaw), scale)
-        self.plinth_h = plinth_h
+    `root`: (x, y, z, scale) of the plinth's foot. `sword_rect`, `shield_rect`: where the arms go on
+    screen, fitted in planes just before the knight."""
 
-    def local(self, p):
-        """A point of the knight's own frame in the world."""
-        return np.array(self.root.matrix_world @ Vector(vec(*p) + (0, 0, self.plinth_h)))
+    PLINTH = 0.36
+
+    def __init__(self, name, camera, root, sword_rect, shield_rect, holds, cell, tilt=-12):
+        self.name = name
+        x, y, z, s = root
+        self.scale = s
+        base = vec(x, y, z + self.PLINTH * s)
+        sw = put(sword(), (x, y - 0.2 * s, z + s), (0, tilt, 0))
+        camera.fit(sw, sword_rect, 0.97, origin=(0, y - 0.2 * s, 0), normal=(0, 1, 0))
+        sh = put(shield(), (x, y - 0.36 * s, z + s), (6, 0, 0))
+        camera.fit(sh, shield_rect, 0.97, origin=(0, y - 0.36 * s, 0), normal=(0, 1, 0))
+        bpy.context.view_layer.update()
+        grip = np.array(sw.matrix_world @ Vector((0, 0, 0.0)))
+        back = np.array(sh.matrix_world @ Vector((-0.02, 0.07, 0.04)))
+        local = lambda w: (w - base) / s  # noqa: E731
+        self.hands = {-1: local(grip), 1: local(back)}
+        self.knight = put(knight(self.hands, cell), base, (0, 0, 0), s)
+        self.plinth = put(plinth(0.72, self.PLINTH, hash(name) % 97), (x, y, z), (0, 0, 0), s)
+        self.arms = {"sword": sw, "shield": sh}
+        for kind in ("sword", "shield"):
+            if kind not in holds:
+                delete(self.arms.pop(kind))
 
 
 # The hall ----------------------------------------------------------------------------------------
 
 BACK, SIDE, HEIGHT = 15.5, 5.3, 7.0
+DOOR_FIRES = ((233, 415), (905, 415))  # the door close-up's flames
+
+
+def door_camera():
+    """The rune door from the foot of the dais, its plan's four runes where the close-up's four
+    bursts of sparks are."""
+    view = Camera((0, 0, 0), 0, 0, 640)
+    top_left = vec(-PLAN_W / 2, BACK - 0.04, DAIS + PLAN_Z + PLAN_H / 2)
+    bottom_right = vec(PLAN_W / 2, BACK - 0.04, DAIS + PLAN_Z - PLAN_H / 2)
+    return view.frame(top_left, (500, 287), bottom_right, (638, 414), 5.0)
 FIRES = {  # the hall's eight flames, as the hall sees them, and how deep each brazier stands
     (281, 350): 9.6, (324, 345): 9.6, (419, 317): 13.9, (492, 317): 14.2,
     (644, 317): 14.2, (716, 317): 13.9, (809, 345): 9.6, (853, 350): 9.6,
 }
-PLACES = {"fl": (-4.35, 11.0, 0.0), "bl": (-2.35, 14.4, DAIS), "br": (2.35, 14.4, DAIS), "fr": (4.35, 11.0, 0.0)}
+# Where each statue's knight stands on screen (the middle of its feet) and how deep.
+STANDS = {"fl": (268, 11.0), "bl": (440, 14.4), "br": (696, 14.4), "fr": (868, 11.0)}
+
+
+@dataclass
+class State:
+    """What each statue holds (the defaults are a new game) and whether the door is lit or open."""
+
+    arms: dict = field(
+        default_factory=lambda: {"fl": "shield", "bl": "shield", "br": "sword", "fr": "sword"}
+    )
+    lit: bool = False
+    door: float = 0.0  # 0 closed .. 1 open
+
+    def holds(self, statue):
+        return [k for k in ("sword", "shield") if k in self.arms.get(statue, "")]
+
+
+EMPTY = State(arms={})
+
+
+def afar_rects(job, name):
+    """The hall's small pictures of a statue's sword and shield, as rectangles to fit them to. The
+    front-right statue has one place for all it holds: the sword on its left, the shield on its
+    right, the same whether it holds one or both."""
+    if name == "fr":
+        r = job.rect("knightroom", "knightfrswordshieldafar.jpg")
+        return (Rect(r.x - 10, r.y, r.w * 0.5, r.h - 6),
+                Rect(r.x + 8, r.y + 12, r.w * 0.6, r.h * 0.66))
+    sword_rect, shield_rect = (job.rect("knightroom", f"knight{name}{k}afar.jpg").grown(-1.5)
+                               for k in ("sword", "shield"))
+    # Clear of the flames that burn before them where the pictures allow.
+    if name == "fl":
+        shield_rect = Rect(shield_rect.x + 3, shield_rect.y - 5, shield_rect.w - 4, shield_rect.h - 10)
+    if name == "bl":
+        sword_rect = Rect(sword_rect.x - 4, sword_rect.y - 2, sword_rect.w - 8, sword_rect.h - 4)
+    return sword_rect, shield_rect
 
 
 class Hall:
-    """The built hall. `view`: the camera the set is built for (the mesh grain follows it);
-    `fires`: build the hall's eight braziers (the close-ups stand their own two)."""
+    """The built hall in a state. `close`: the statue (or "door") a close-up is built for: it is
+    built finer, and the others are left out."""
 
-    def __init__(self, job, state=EMPTY, fires=True, close=None):
+    def __init__(self, job, state=EMPTY, close=None):
         self.job, self.state, self.close = job, state, close
         for own in (steel, gilt, cloth):  # reset() empties only the kit's own caches
             own.cache_clear()
         self.statues = {}
-        self.build(fires)
+        self.build()
 
-    def build(self, fires):
-        s = self.state
+    def build(self):
         door_w, door_h = 2.3, 3.5
-        back = ashlar((-SIDE, BACK), (SIDE, BACK), HEIGHT, 21, 0.42,
-                      openings=[(SIDE - door_w / 2, SIDE + door_w / 2, DAIS - 0.1, DAIS + door_h)])
+        ashlar((-SIDE, BACK), (SIDE, BACK), HEIGHT, 21, 0.42,
+               openings=[(SIDE - door_w / 2, SIDE + door_w / 2, DAIS - 0.1, DAIS + door_h)])
         ashlar((-SIDE, -1.5), (-SIDE, BACK), HEIGHT, 22, 0.42)
         ashlar((SIDE, BACK), (SIDE, -1.5), HEIGHT, 23, 0.42)
-        self.back = back
         chequer(-SIDE, -1.5, SIDE, BACK, 0, 0.75)
         # The dais: two steps up to the rear statues and the door.
         for i, (y0, z) in enumerate(((BACK - 2.4, DAIS / 2), (BACK - 2.0, DAIS))):
@@ -440,7 +585,6 @@ class Hall:
                 v, f, c = stone((0.84, BACK - y0, z), 31 + i * 10 + int(x * 3), cell, 0.25, 2, 0.01)
                 pieces.append(moved((v, f, c / STONES_MEAN * ASHLAR[1]), (x + 0.425, (y0 + BACK) / 2, z / 2)))
             build("step", mat.stone(), pieces)
-        # Pilasters between the bays and a moulded string course.
         for x in (-3.6, 3.6, -1.55, 1.55):
             cell = Camera.active.grain(vec(x, BACK, 3), 3)
             pieces = [moved(stone((0.55, 0.3, 0.5), 50 + i, cell, 0.3, 2, 0.012), (x, BACK - 0.12, 0.25 + 0.5 * i)) for i in range(int(HEIGHT / 0.5))]
@@ -450,14 +594,28 @@ class Hall:
         beams = [moved(box((2 * SIDE + 0.4, 0.35, 0.45), 0.02, 0.8), (0, y, HEIGHT - 0.2)) for y in np.arange(0.5, BACK, 1.6)]
         beams.append(moved(box((2 * SIDE + 0.4, BACK + 2, 0.1), 0.01, 0.35), (0, BACK / 2, HEIGHT + 0.05)))
         build("ceiling", mat.wood(), beams)
+        if self.close == "door":
+            self.door_fires()
+            return
         for name in STATUES:
-            self.statue(name, s)
-        if fires:
-            for (x, y), depth in FIRES.items():
-                ground = DAIS if depth > 12 else 0
-                top = VIEW.hit(x, y, (0, depth, 0), (0, 1, 0))
-                put(brazier(top[2] - ground), (top[0], depth, ground))
-        self.lights(fires)
+            self.statue(name)
+        for (x, y), depth in FIRES.items():
+            ground = DAIS if depth > 12 else 0
+            top = VIEW.hit(x, y, (0, depth, 0), (0, 1, 0))
+            put(brazier(top[2] - ground), (top[0], depth, ground))
+        self.lights()
+
+    def door_fires(self):
+        """The door close-up's two braziers, where its flames burn, and its light."""
+        view = Camera.active
+        for x, y in DOOR_FIRES:
+            top = view.hit(x, y, (0, BACK - 2.6, 0), (0, 1, 0))
+            put(brazier((top[2] - DAIS) / 1.5), (top[0], BACK - 2.6, DAIS), (0, 0, 0), 1.5)
+            light((top[0], BACK - 2.6, top[2] + 0.35), TORCH, 150, 0.15, haze=2.0)
+        light((0, BACK - 9, 5), MOON, 220, 1.2, (0, BACK, 1.5), 60, haze=0.3)
+        light((0, BACK - 4, 2.2), (1, 0.75, 0.5), 40, 0.8)
+        if self.state.lit:
+            light((0, BACK - 0.8, DAIS + PLAN_Z), RUNE_LIT, 30, 0.3, haze=1.2)
 
     def door(self):
         s, w, h = self.state, 2.3, 3.5
@@ -472,88 +630,215 @@ class Hall:
                 frame.append(moved(stone((0.34, 0.5, 0.38), 80 + i + side, cell, 0.25, 1, 0.01),
                                    (side * 1.32, BACK - 0.05, DAIS + 0.19 + 0.39 * i)))
         build("door frame", mat.stone(), [(v, f, c / STONES_MEAN * ASHLAR[2] * 1.1) for v, f, c in frame])
-        self.door_leaf = rune_door(w - 0.3, h - 0.05, s.lit, s.door)
+        self.door_leaf = rune_door(s.lit, s.door)
         put(self.door_leaf, (0, BACK + 0.05, DAIS))
+        # Beyond the door, the way on: a dim passage with a warm light at its end.
+        build("passage", mat.stone(), [
+            moved(box((2.6, 0.3, 4.2), 0.02, ASHLAR[3] * 0.9), (0, BACK + 4.5, DAIS + 2.1)),
+            moved(box((0.3, 4.4, 4.2), 0.02, ASHLAR[1]), (-1.25, BACK + 2.4, DAIS + 2.1)),
+            moved(box((0.3, 4.4, 4.2), 0.02, ASHLAR[1]), (1.25, BACK + 2.4, DAIS + 2.1)),
+            moved(box((2.6, 4.4, 0.2), 0.02, ASHLAR[0]), (0, BACK + 2.4, DAIS - 0.1)),
+        ])
+        light((0.4, BACK + 3.8, DAIS + 2.2), TORCH, 60, 0.2)
+        if s.lit and self.close != "door":
+            light((0, BACK - 0.6, DAIS + PLAN_Z), RUNE_LIT, 25, 0.3, haze=1.2)
 
     def banners(self):
-        for i, x in enumerate((-4.6, -0.55 - 2.0, 2.55, 4.6)):
-            pass
         for i, (x, y) in enumerate(((-2.6, BACK - 0.12), (2.6, BACK - 0.12))):
             put(banner(0.9, 3.0, (CRIMSON, NAVY)[i], 90 + i), (x, y, 5.6))
         for i, y in enumerate((4.5, 8.0, 12.6)):
             for side in (-1, 1):
                 put(banner(1.0, 3.4, (NAVY, CRIMSON)[(i + (side > 0)) % 2], 95 + i * 2 + side), (side * (SIDE - 0.12), y, 5.8), (0, 0, 90 * side))
 
-    def statue(self, name, s):
-        x, y, z = PLACES[name]
-        holds = [k for k in ("sword", "shield") if s.holds(name, k)] if self.close == name else []
-        cell = 0.006 if self.close == name else 0.014
-        st = Statue(name, (x, y, z), 0, 1.12 if name in FRONT else 1.3, holds, cell, 0.55)
-        self.statues[name] = st
-        if self.close != name:
-            self.hall_arms(name, st, s)
+    def statue(self, name):
+        sx, depth = STANDS[name]
+        ground = DAIS if name in ("bl", "br") else 0
+        x = VIEW.hit(sx, 300, (0, depth, 0), (0, 1, 0))[0]
+        sword_rect, shield_rect = afar_rects(self.job, name)
+        # The pair's size, from the left one: its sword hand at the foot of the sword's picture.
+        pair = afar_rects(self.job, "fl" if name in FRONT else "bl")[0]
+        grip_y = pair.y + pair.h / 2 - 6
+        z_grip = VIEW.hit(pair.x, grip_y, (0, depth - 0.3, 0), (0, 1, 0))[2]
+        scale = (z_grip - ground) / (Statue.PLINTH + REST_SWORD[2])
+        self.statues[name] = Statue(name, VIEW, (x, depth, ground, scale), sword_rect, shield_rect,
+                                    self.state.holds(name), 0.013, -8 if name == "fr" else -12)
 
-    def hall_arms(self, name, st, s):
-        """From afar each arm is fitted to its own small picture, in a plane just before its knight."""
-        plane = dict(origin=(0, PLACES[name][1] - 0.35, 0), normal=(0, 1, 0))
-        if name == "fr":
-            both = s.holds("fr", "sword") and s.holds("fr", "shield")
-            rect = self.job.rect("knightroom", "knightfrswordshieldafar.jpg").grown(-4)
-            if s.holds("fr", "sword"):
-                sw = put(sword(), (0, 0, 0), (0, 12 if both else 0, 0))
-                VIEW.fit(sw, Rect(rect.x + (8 if both else 0), rect.y, rect.w * (0.5 if both else 1), rect.h), 0.95, **plane)
-            if s.holds("fr", "shield"):
-                sh = put(shield(), (0, 0, 0), (4, 0, 0))
-                r2 = Rect(rect.x - (6 if both else 0), rect.y + (14 if both else 0), rect.w * (0.8 if both else 1), rect.h * (0.7 if both else 1))
-                VIEW.fit(sh, r2, 0.95, origin=(0, PLACES[name][1] - 0.5, 0), normal=(0, 1, 0))
-            return
-        for kind in ("sword", "shield"):
-            if s.holds(name, kind):
-                ob = put(sword() if kind == "sword" else shield(), (0, 0, 0), (0, -10, 0) if kind == "sword" else (4, 0, 0))
-                rect = self.job.rect("knightroom", f"knight{name}{kind}afar.jpg").grown(-3)
-                VIEW.fit(ob, rect, 0.95, **plane)
-
-    def lights(self, fires):
+    def lights(self):
         # Warm from the braziers, a pair at a time; cool from a high window behind the camera.
         for x, y, z in ((-3.3, 9.2, 1.6), (3.3, 9.2, 1.6), (-1.6, 13.6, 2.3), (1.6, 13.6, 2.3)):
-            light((x, y, z), TORCH, 260 if fires else 0.01, 0.15, haze=2.5)
+            light((x, y, z), TORCH, 260, 0.15, haze=2.5)
         light((0, 3.0, 6.5), MOON, 420, 1.2, (0, 12, 0), 60, haze=0.5)
         light((0, 12.5, 3.2), (1, 0.7, 0.45), 160, 0.8, haze=1.5)
 
 
-def rune_door(w, h, lit=False, opened=0.0):
-    """The rune door: two oak leaves under an arched head, banded in iron, a stone panel of runes
-    between them. Its origin the middle of its sill."""
+# The rune door -------------------------------------------------------------------------------------
+# The door's plan, in the leaf's own frame (x across, z up from the sill, y toward the passage).
+PLAN_W, PLAN_H = 1.2, 1.104  # between the runes' middles, across and up
+PLAN_Z = 1.55  # the middle of the plan above the sill
+RUNE_SIZE = 0.26  # half the width of a rune's square
+DOOR_W, DOOR_H = 2.0, 3.45
+
+
+def plan_points():
+    """Each statue's rune, with its place on the door leaf."""
+    at = {"bl": (-1, 1), "br": (1, 1), "fl": (-1, -1), "fr": (1, -1)}
+    return {n: (PLAN[n], vec(a * PLAN_W / 2, 0, PLAN_Z + b * PLAN_H / 2)) for n, (a, b) in at.items()}
+
+
+def rune_door(lit=False, opened=0.0):
+    """The rune door: an oak leaf under an arched head, banded in iron, a slate panel inlaid with
+    the hall's plan in brass: its walls, the door at its head and the four runes. Lit, the runes
+    burn red. Hinged on the left; `opened` swings it in. Its origin the middle of its sill."""
+    w, h = DOOR_W, DOOR_H
     r = Rng(41)
     planks = []
-    for side in (-1, 1):
-        for i in range(5):
-            x0 = side * (i + 0.5) * w / 10
-            top = h - 1.15 + np.sqrt(max(1.15 ** 2 - x0 ** 2, 0.01)) - 0.05
-            planks.append(moved(box((w / 10 - 0.01, 0.08, top), 0.01, r.uniform(0.75, 1.1)), (x0, 0, top / 2)))
+    for i in range(10):
+        x0 = (i - 4.5) * w / 10
+        top = h - 1.15 + np.sqrt(max(1.15 ** 2 - x0 ** 2, 0.01)) - 0.05
+        planks.append(moved(box((top, 0.08, w / 10 - 0.01), 0.01, r.uniform(0.75, 1.1)), (x0, 0, top / 2), (0, 90, 0)))
     leaf = build("door", mat.wood(), planks)
-    bands = build("bands", mat.iron(0.35), [moved(box((w, 0.1, 0.09), 0.01), (0, -0.01, z)) for z in (0.5, 1.5, 2.6)])
-    panel = build("rune panel", mat.stone(), [moved(box((1.3, 0.12, 2.1), 0.02, (0.5, 0.47, 0.42)), (0, -0.04, 1.65))])
-    runes = rune_marks((0, -0.105, 1.65), 1.1, 1.9, lit)
-    return group("rune door", leaf, bands, panel, runes)
-
-
-def rune_marks(centre, w, h, lit):
-    """Angular runes cut in the panel in three columns; dark grooves, or glowing red when lit."""
-    r = Rng(43)
-    strokes = []
-    for col in (-1, 0, 1):
-        for row in range(5):
-            cx, cz = col * w / 3, h / 2 - (row + 0.5) * h / 5
-            stem = r.uniform(-0.05, 0.05)
-            strokes.append([(cx + stem, cz - 0.15), (cx + stem, cz + 0.15)])
-            for _ in range(r.randint(1, 3)):
-                a = (cx + stem, cz + r.uniform(-0.12, 0.12))
-                strokes.append([a, (a[0] + r.choice((-1, 1)) * 0.12, a[1] + r.uniform(-0.12, 0.12))])
-    pieces = [tube([(x, 0, z) for x, z in s], 0.018, 4) for s in strokes]
-    pieces = [moved(p, centre) for p in pieces]
+    bands = build("bands", mat.iron(0.35), [moved(box((w, 0.1, 0.08), 0.01), (0, -0.01, z)) for z in (0.35, 2.85)]
+                  + [moved(egg_ball(0.03), (x, -0.06, z)) for z in (0.35, 2.85) for x in np.linspace(-0.85, 0.85, 7)])
+    panel = build("rune panel", mat.stone(), [
+        moved(box((1.86, 0.05, 1.86), 0.015, (0.075, 0.072, 0.07)), (0, -0.06, PLAN_Z)),
+        moved(box((1.94, 0.04, 1.94), 0.01, (0.3, 0.27, 0.22)), (0, -0.05, PLAN_Z)),
+    ])
+    face = -0.09
+    # The plan's frame: the hall's walls, open at the head for its door.
+    fx, fz0, fz1 = PLAN_W / 2 + 0.3, PLAN_Z - PLAN_H / 2 - 0.3, PLAN_Z + PLAN_H / 2 + 0.3
+    plan = glyph_forms([("stroke", [(-fx, fz1), (-fx, fz0), (fx, fz0), (fx, fz1), (-fx, fz1)])],
+                       (0, face, 0), 1, 0.04, 0.014)
+    # The door, hung from the middle of the plan's head.
+    plan += glyph_forms(door_sign(), (0, face, fz1 - 0.17), 0.2, 0.035, 0.014)
+    runes = []
+    for name, (kind, p) in plan_points().items():
+        runes += glyph_forms(rune(kind), p + (0, face, 0), RUNE_SIZE, 0.075, 0.016)
+    ring_ = build("ring", mat.iron(0.3), [moved(ring(0.08, 0.012, n=24), (0.72, -0.1, 0.35 + 0.25), (90, 0, 0))])
+    parts = [leaf, bands, panel, ring_, build("plan", mat.brass(), plan)]
     if lit:
         g = Graph()
-        m = g("OutputMaterial", {0: g("Emission", {0: (1.0, 0.18, 0.06, 1), 1: 18})})
-        return build("runes", m, pieces)
-    return build("runes", mat.iron(0.2), [(v, f, 0.25) for v, f, _ in pieces])
+        m = g("OutputMaterial", {0: g("Emission", {0: (*RUNE_LIT, 1), 1: 2.0})})
+        parts.append(build("runes", m, runes))
+    else:
+        parts.append(build("runes", mat.brass(), runes))
+    door = group("rune door", *parts)
+    hinge = group("hinge", door)
+    door.location = (w / 2, 0, 0)
+    hinge.location = (-w / 2, 0, 0)
+    hinge.rotation_euler = (0, 0, np.radians(95 * opened))
+    return group("rune doorway", hinge)
+
+
+# The statue close-ups ------------------------------------------------------------------------------
+# Each statue close up, in a bay of the hall wall: the statue on its plinth, a brass plaque over its
+# head for the sign of what it holds, a banner either side and a fire basin at each hand.
+
+CLOSE_FIRES = {"fl": 370, "bl": 335, "br": 340, "fr": 370}  # the flames' height on screen
+PLAQUE_AT = (566, 85)
+BAY_BACK = 1.25  # the wall behind the statue
+
+
+def close_camera():
+    return Camera((0, 0, 0), 0, -3, 800).aim(vec(0, 0, 1.2), 566, 372, 4.3)
+
+
+class Bay:
+    """A statue's close-up set. `arms`: what the statue holds."""
+
+    def __init__(self, job, name, arms=("sword", "shield")):
+        self.job, self.name = job, name
+        for own in (steel, gilt, cloth):
+            own.cache_clear()
+        view = Camera.active
+        scene = name + "knight"
+        ashlar((-4.5, BAY_BACK), (4.5, BAY_BACK), 5.5, 121 + STATUES.index(name), 0.42)
+        chequer(-4.5, -4.0, 4.5, BAY_BACK, 0, 0.75, 12 + STATUES.index(name))
+        for x in (-1.45, 1.45):
+            cell = view.grain(vec(x, BAY_BACK, 2), 3)
+            pieces = [moved(stone((0.5, 0.3, 0.5), 150 + i + int(x), cell, 0.3, 2, 0.012),
+                            (x, BAY_BACK - 0.12, 0.25 + 0.5 * i)) for i in range(11)]
+            build("pilaster", mat.stone(), [(v, f, c / STONES_MEAN * ASHLAR[2]) for v, f, c in pieces])
+        for i, x in enumerate((-2.3, 2.3)):
+            put(banner(0.8, 2.6, (CRIMSON, NAVY)[(i + STATUES.index(name)) % 2], 190 + i), (x, BAY_BACK - 0.12, 4.3))
+        self.plaque(view)
+        sword_rect = job.rect(scene, f"knight{name}sword.jpg").grown(-6)
+        r = job.rect(scene, f"knight{name}shield.jpg")
+        shield_rect = Rect(r.x + 16, r.y + 12, r.w - 44, r.h - 48)  # on the arm, clear of the helm
+        self.statue = Statue(name, view, (0, 0, 0, 1), sword_rect, shield_rect, arms, 0.0075, -25)
+        self.basins = []
+        for x, side in ((292, "left"), (855, "right")):
+            y = CLOSE_FIRES[name] + 14
+            if name in ("bl", "br"):  # its rim just inside the top of the cover that hides the flame's foot
+                y = job.rect(scene, f"fire{name}{side}cover.png").box[1] + 5
+            top = view.hit(x, y, (0, -0.9, 0), (0, 1, 0))
+            self.basins.append(put(basin(top[2]), (top[0], -0.9, 0)))
+            light((top[0], -0.9, top[2] + 0.45), TORCH, 130, 0.2, haze=1.6)
+        light((0.4, -5, 4.5), MOON, 260, 1.0, (0, 0, 1.2), 50, haze=0.2)
+        light((0, -2.5, 2.6), (1, 0.8, 0.6), 55, 0.9)
+        light((0, 0.9, 2.9), (1, 0.7, 0.45), 20, 0.4)
+
+    def plaque(self, view):
+        """A blank brass plaque in a stone frame, where the sign of the statue's arms shows."""
+        at = view.hit(*PLAQUE_AT, (0, BAY_BACK - 0.1, 0), (0, 1, 0))
+        half = 50 * np.linalg.norm(at - view.pos) / view.focal
+        build("plaque", mat.stone(), [moved(box((half * 1.7, 0.03, half * 1.7), 0.006, (0.075, 0.072, 0.07)), at + (0, -0.02, 0))])
+        build("plaque frame", gilt(), [
+            moved(box((half * 2.06, 0.05, half * 2.06), 0.01), at + (0, 0.005, 0)),
+        ])
+        cell = view.grain(at, 0.5)
+        build("plaque stone", mat.stone(), [moved(stone((half * 2.6, 0.12, half * 2.6), 301, cell, 0.2, 1, 0.01), at + (0, 0.04, 0))])
+
+
+def basin(height):
+    """A wide iron fire basin on a stone drum; its origin at its foot, its rim `height` up."""
+    rim = 0.38
+    bowl = sculpt(
+        lambda p: carve(
+            0.015,
+            egg(p, vec(0, 0, height), (rim, rim, 0.24)),
+            egg(p, vec(0, 0, height + 0.03), (rim - 0.03, rim - 0.03, 0.22)),
+            height - p[..., 2],
+        ),
+        (-rim - 0.05, -rim - 0.05, height - 0.26),
+        (rim + 0.05, rim + 0.05, height + 0.03),
+        0.012,
+    )
+    irons = [bowl, moved(ring(rim, 0.025, flat=1.2, n=40), (0, 0, height)),
+             moved(ring(rim * 0.96, 0.018, flat=1.2, n=40), (0, 0, height - 0.12))]
+    coals = [moved(box((0.09,) * 3, 0.02, vec(5, 1.1, 0.12) * u), (*xy, height - 0.03), (0, 0, 40 * u))
+             for u, xy in zip(np.linspace(0.2, 1, 16), np.random.default_rng(5).uniform(-0.3, 0.3, (16, 2)))]
+    cell = 0.02
+    drum = [moved(stone((0.36, 0.36, max(height - 0.22, 0.1)), 401, cell, 0.3, 2, 0.012, ), (0, 0, max(height - 0.22, 0.1) / 2))]
+    return group("basin", build("iron", mat.iron(0.25), irons), build("coals", mat.glow(), coals),
+                 build("drum", mat.stone(), [(v, f, c / STONES_MEAN * ASHLAR[0]) for v, f, c in drum]))
+
+
+def cover(job, name, base, bay):
+    """The front of a fire basin, cut from the close-up's picture: what hides the foot of its
+    flame. White where the basin is seen, taken from the background there."""
+    keep = set()
+    for b in bay.basins:
+        keep |= {b.name} | {c.name for c in b.children_recursive}
+    for ob in bpy.context.scene.objects:
+        if ob.type == "MESH" and ob.name not in keep:
+            ob.is_holdout = True
+    rect = job.rect(bay.name + "knight", name)
+    x0, y0, x1, y1 = job.pixels(rect.box)
+    w, h = job.pixels(Camera.active.size)
+    alpha = trace(job, ["Image"], (x0, y0, x1, y1), samples=16, size=(w, h))["Image"][3].clip(0, 1)
+    under = files.load(job.path(base))[y0:y1, x0:x1, :3]
+    alpha = alpha[: under.shape[0], : under.shape[1]]
+    files.save(np.dstack([under, alpha * 255]), job.path(name))
+    print(f"KIT cover {name}: {alpha.mean():.2f} covered")
+
+
+def symbol_sprite(job, kind, name):
+    """The sign of what a statue holds, as it shows on the close-up's plaque: the rune in gilt,
+    standing proud, on a clear ground."""
+    view = Camera((0, -2, 0), 0, 0, 1000, size=(100, 100)).use()
+    forms = glyph_forms(rune(kind), (0, 0, 0), 0.072, 0.03, 0.02)
+    put(build("sign", gilt(), forms), (0, 0, 0))
+    light((-0.6, -1.2, 0.9), (1, 0.82, 0.6), 60, 0.4)
+    light((0.8, -1.0, -0.3), (1, 0.9, 0.8), 25, 0.5)
+    light((0, -2, 0.2), (1, 0.95, 0.9), 15, 0.8)
+    sprite(job, name)

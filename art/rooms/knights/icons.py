@@ -1,0 +1,29 @@
+"""The item icons of the knight hall: the statues' swords and shields, from the same models, lit by
+the shared icon rig. Each is turned to show its outline at once and fills the frame."""
+
+from knightset import gilt, shield, steel, sword
+from kit.blender import *
+
+SIZE = (180, 196)  # twice the bar's 90 x 98
+
+
+def icon(job, name, thing, rotation, fill=0.92):
+    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
+    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
+    icon_rig()
+    sprite(job, name)
+
+
+@picture("swordoneui.png", "swordtwoui.png", "shieldoneui.png", "shieldtwoui.png", scene="hud",
+         kind="icon")
+def arms(job):
+    """Either sword and either shield look alike: which one a statue holds does not matter."""
+    for i, name in enumerate(("swordoneui.png", "swordtwoui.png", "shieldoneui.png", "shieldtwoui.png")):
+        if i:
+            reset()
+            for own in (steel, gilt):  # the set's own materials went with the scene
+                own.cache_clear()
+        if name.startswith("sword"):
+            icon(job, name, sword(), (90, 0, -135), 0.96)
+        else:
+            icon(job, name, shield(), (-90, 0, 0), 0.9)

@@ -23,12 +23,16 @@ namespace {
 
 // The finished scenes: every picture they create, shown or hidden, must exist.
 const std::vector<std::string> kFinishedScenes = {
-    "cell",       "cellcracks",   "cellbones",   "cellgate",         "cellwindow", "titlestart",
-    "title",      "options",      "howtoplay",   "moregames",        "map",        "hints",
-    "morehelp",   "treeroombird", "treeroombox", "treeroomtree",     "intro",      "introtwo",
-    "introthree", "endone",       "endtwo",      "endthree",         "endfour",    "endfive",
-    "endsix",     "endcredits",   "coffinclose", "coffinclosearmor", "coffindoor", "coffinwindow",
-    "knightdoor", "flknight"};
+    "cell",       "cellcracks",      "cellbones",   "cellgate",
+    "cellwindow", "titlestart",      "title",       "options",
+    "howtoplay",  "moregames",       "map",         "hints",
+    "morehelp",   "treeroombird",    "treeroombox", "treeroomtree",
+    "intro",      "introtwo",        "introthree",  "endone",
+    "endtwo",     "endthree",        "endfour",     "endfive",
+    "endsix",     "endcredits",      "coffinclose", "coffinclosearmor",
+    "coffindoor", "coffinwindow",    "knightdoor",  "flknight",
+    "cellcrates", "cellcrateinside", "cellhall",    "cellhallcelldoor",
+    "celltwo"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).
@@ -42,6 +46,10 @@ const std::set<std::string> kFinishedHud = {
     "images/hookui.png",
     "images/dynamiteui.png",
     "images/magglassui.png",
+    "images/cellkeyui.png",
+    "images/stonerockui.png",
+    "images/metalrodui.png",
+    "images/metalchainui.png",
     // The tree room's
     "images/emptyflaskui.png",
     "images/cauldronui.png",

@@ -12,8 +12,8 @@ def cracks_set(job, state=State()):
     view = cracks_camera().use()
     set_ = Cell(job, state, close_up=True)
     light(set_.tile + (-0.6, -0.9, 1.4), TORCH, 40, 0.3, set_.tile, 60)
-    # This near, the full beam burns the wet stone white: dim it for the close-up.
-    set_.beam.data.energy *= 0.5
+    # This near, the full beam burns the stone white: dim it for the close-up.
+    set_.beam.data.energy *= 0.2
     return set_, view
 
 

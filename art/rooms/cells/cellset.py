@@ -54,6 +54,91 @@ def bones_camera():
     )
 
 
+# The floor ----------------------------------------------------------------------------------------
+
+
+def dry_stone():
+    """The paving: worn, dusty and dry. Wet stone under the moonbeam glitters like frost."""
+    g = mat.Graph()
+    n = g.noise(16, 5, 0.72)
+    colour = g.times(
+        g.ramp(n, (0.3, (0.42, 0.38, 0.33)), (0.47, 0.9), (0.72, 1.3)),
+        g.ramp(g.noise(60, 2), (0.3, 0.86), (0.5, 1), (0.75, 1.05)),
+    )
+    height = g.ramp(n, (0.28, 0), (0.44, 0.6), (0.8, 1))
+    return g.finish(colour, (0.9,) * 3, height, 0.014, 0.86, order=0.22)
+
+
+def crack(form, centre, stage, far=False):
+    """Cracks radiating from `centre` across a slab: sharp, dark fissures with a jagged run, each
+    stage wider and with more of them; from stage 2 a broken ring about the blow, and at stage 3
+    the shards inside it sit askew. `far`: for a tile seen from across the room, longer, bolder
+    fissures in a wash of pale grit, so that they read as cracks at a glance."""
+    v, f, c = form
+    rays = 6 + stage
+    jag = (
+        0.035 * np.c_[noise(v, 9, 2), noise(v + 5, 9, 2)]
+        + 0.006 * np.c_[noise(v + 2, 60, 2), noise(v + 9, 60, 2)]
+    )
+    d = (v - centre)[:, :2] + jag
+    dist, a = np.linalg.norm(d, axis=1), np.arctan2(d[:, 1], d[:, 0])
+    sector = (a + 0.3 * np.sin(2 * a + 1)) * rays / (2 * np.pi)
+    shard = np.sin(np.floor(sector) * 37.7)
+    gap = np.minimum(sector % 1, -sector % 1) * dist * 2 * np.pi / rays
+    if stage >= 2 and not far:
+        gap = np.minimum(gap, abs(dist - 0.13 - 0.04 * shard) + 0.004 * (stage == 2))
+    reach, wide, dust = (0.5, 0.032, 0.9) if far else (0.3, 0.01 + 0.004 * stage, 0.2)
+    fade = step(reach, reach * 0.3, dist)
+    # Thin where they meet at the blow, so that they read as lines and not as a stain.
+    width = wide * (0.3 + 0.7 * fade) * (0.2 + 0.8 * step(0.01, reach * 0.4, dist))
+    groove = step(1, 0.55, gap / width) * step(reach * 1.05, reach * 0.8, dist)
+    inner = step(0.16, 0.1, dist) if stage >= 3 else 0 * dist
+    lift = 0.004 * fade * shard + inner * (0.008 + 0.01 * shard) - 0.03 * groove
+    # Pale grit knocked from the fissures lies round the blow and sets them off.
+    shade = (1 + dust * fade) * (1 - 0.92 * groove) * (1 - 0.12 * inner * (shard < 0))
+    grit = blend(c * shade[:, None], (0.02, 0.017, 0.013), 0.6 * groove)
+    return v + (0, 0, 1) * lift[:, None], f, grit
+
+
+def paving(x0, y0, x1, y1, seed, cracked, opened=()):
+    """The cell's floor: the kit's flagstones, slab for slab (the same stream of chance), in dry
+    stone, with the cracked tile (point, stage, seen from afar) cracked by `crack` on every slab
+    it reaches: it lies where slabs meet, and the blow has split them all. At a point of
+    `opened` the slabs are broken open in a ragged hole on the earth beneath."""
+    r, forms = Rng(seed), []
+    at_crack, stage, far = vec(*cracked[0]), cracked[1], cracked[2]
+    opened = [vec(*o) for o in opened]
+    for lo, hi in spans(r, y1 - y0, 0.42, 0.62):
+        for a, b in spans(r, x1 - x0, 0.45, 0.85):
+            at = vec(x0 + (a + b) / 2, y0 + (lo + hi) / 2, -0.04 + r.normal(0, 0.004))
+            size = (b - a - 0.014, hi - lo - 0.014, 0.08)
+            seed_of_slab, tilt = r.randint(1 << 30), r.normal(0, 0.7, 3)
+            near = (abs(at_crack - at)[:2] < vec(*size)[:2] / 2 + 0.5).all()
+            cell = Camera.active.grain(at, 0.6)
+            fine = min(cell, 0.004) if near and cell < 0.1 else cell
+            slab = moved(stone(size, seed_of_slab, fine, 0.7, 9), at, tilt)
+            if near:
+                slab = crack(slab, at_crack, stage, far)
+            for o in opened:
+                if near:
+                    v, f, c = slab
+                    ragged = np.linalg.norm((v - o)[:, :2], axis=1) + 0.035 * noise(v, 12, 2)
+                    slab = (v, f[~(ragged[f] < 0.2).any(1)], c)
+            forms.append(slab)
+    x, y = np.meshgrid(np.arange(x0, x1, 0.05), np.arange(y0, y1, 0.05), indexing="ij")
+    p = np.c_[x.ravel(), y.ravel(), 0 * x.ravel()]
+    # Kept below the slabs' worn tops, so that it never shows through them like puddles.
+    p[:, 2] = -0.036 + 0.006 * noise(p, 2, 3)
+    # Dry packed earth in the joints: darker than the stone, but never black like standing water.
+    earth = np.tile(vec(0.085, 0.07, 0.05), (len(p), 1)) * (0.8 + 0.3 * noise(p, 6, 2))[:, None]
+    for o in opened:
+        near = np.linalg.norm(p[:, :2] - o[:2], axis=1) < 0.24
+        p[near, 2] -= 0.07
+        earth[near] = vec(0.2, 0.15, 0.1) * (0.8 + 0.4 * noise(p[near], 14, 2))[:, None]
+    grout = (p, quads(*x.shape), earth)
+    return build("floor", dry_stone(), [weather(join(forms + [grout]), 0.45)], 0)
+
+
 @dataclass
 class State:
     """The puzzle state the set is built in. The defaults are a new game."""
@@ -107,17 +192,9 @@ class Cell:
 
         # From across the cell a hairline would vanish: there the tile shows its cracks wide open
         # from the start, so that the player sees at once which tile to try.
-        tile_stage, boldness = (min(s.tile, 3), 1.0) if self.close_up else (2, 2.6)
+        tile_stage, far = (min(s.tile, 3), False) if self.close_up else (2, True)
         opened = [self.tile] if s.tile >= 4 else []
-        floor = flagstones(
-            -4.4,
-            1.9,
-            2.7,
-            depth + 2.2,
-            5,
-            [(self.tile, tile_stage, boldness)],
-            opened,
-        )
+        floor = paving(-4.4, 1.9, 2.7, depth + 2.2, 5, (self.tile, tile_stage, far), opened)
         if s.tile >= 4:
             self.broken_tile(floor)
 

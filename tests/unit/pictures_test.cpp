@@ -31,6 +31,7 @@ const std::vector<std::string> kFinishedScenes = {
     "endtwo",     "endthree",        "endfour",     "endfive",
     "endsix",     "endcredits",      "coffinclose", "coffinclosearmor",
     "coffindoor", "coffinwindow",    "knightdoor",  "flknight",
+    "blknight",   "brknight",        "frknight",    "shieldroomdoor",
     "cellcrates", "cellcrateinside", "cellhall",    "cellhallcelldoor",
     "celltwo"};
 
@@ -50,6 +51,10 @@ const std::set<std::string> kFinishedHud = {
     "images/stonerockui.png",
     "images/metalrodui.png",
     "images/metalchainui.png",
+    "images/swordoneui.png",
+    "images/swordtwoui.png",
+    "images/shieldoneui.png",
+    "images/shieldtwoui.png",
     // The tree room's
     "images/emptyflaskui.png",
     "images/cauldronui.png",

@@ -23,17 +23,17 @@ namespace {
 
 // The finished scenes: every picture they create, shown or hidden, must exist.
 const std::vector<std::string> kFinishedScenes = {
-    "cell",       "cellcracks",      "cellbones",   "cellgate",
-    "cellwindow", "titlestart",      "title",       "options",
-    "howtoplay",  "moregames",       "map",         "hints",
-    "morehelp",   "treeroombird",    "treeroombox", "treeroomtree",
-    "intro",      "introtwo",        "introthree",  "endone",
-    "endtwo",     "endthree",        "endfour",     "endfive",
-    "endsix",     "endcredits",      "coffinclose", "coffinclosearmor",
-    "coffindoor", "coffinwindow",    "knightdoor",  "flknight",
-    "blknight",   "brknight",        "frknight",    "shieldroomdoor",
-    "cellcrates", "cellcrateinside", "cellhall",    "cellhallcelldoor",
-    "celltwo"};
+    "cell",       "cellcracks",       "cellbones",   "cellgate",
+    "cellwindow", "titlestart",       "title",       "options",
+    "howtoplay",  "moregames",        "map",         "hints",
+    "morehelp",   "treeroombird",     "treeroombox", "treeroomtree",
+    "intro",      "introtwo",         "introthree",  "endone",
+    "endtwo",     "endthree",         "endfour",     "endfive",
+    "endsix",     "endcredits",       "coffinclose", "coffinclosearmor",
+    "coffindoor", "coffinwindow",     "knightdoor",  "flknight",
+    "blknight",   "brknight",         "frknight",    "shieldroomdoor",
+    "basement",   "basementgears",    "cellcrates",  "cellcrateinside",
+    "cellhall",   "cellhallcelldoor", "celltwo"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).
@@ -55,6 +55,20 @@ const std::set<std::string> kFinishedHud = {
     "images/swordtwoui.png",
     "images/shieldoneui.png",
     "images/shieldtwoui.png",
+    // The basement's
+    "images/tongsui.png",
+    "images/gearbottleui.png",
+    "images/bottleofoilui.png",
+    "images/beartrapui.png",
+    "images/bmentgearui.png",
+    "images/bowui.png",
+    "images/arrowui.png",
+    "images/bowandarrowui.png",
+    "images/ironballui.png",
+    "images/chainshackleui.png",
+    "images/coalsbrickui.png",
+    "images/pickaxeui.png",
+    "images/coalstorchui.png",
     // The tree room's
     "images/emptyflaskui.png",
     "images/cauldronui.png",

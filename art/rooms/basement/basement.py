@@ -1,0 +1,89 @@
+"""The basement seen whole, and from afar what the player has done in it."""
+
+from basementset import Hub, State, VIEW, gear_form, bricks
+from kit import files
+from kit.blender import *
+
+SCENE = "basement"
+BASE = "basement.jpg"
+# What the room's picture holds: nothing that an overlay adds (the trap, the bow).
+EMPTY = dict(trap_by_cannon=False, bow_by_door=False)
+# The chandelier comes down only once the lantern is lit and the trap jams the gears.
+SHOOTING = dict(EMPTY, lantern=True, trap_in_gears=True)
+# The lantern's light is drawn only within its own picture: overlays away from the door leave it out,
+# so that they agree with the room's picture around them.
+FALLEN = dict(EMPTY, trap_in_gears=True, fallen=True)
+LANTERN_EDGE = (612, 642)  # the lantern's light fades out here: the bow by the door stays unlit
+
+
+def hub(job, **state):
+    reset()
+    VIEW.use()
+    return Hub(job, State(**state))
+
+
+def cut(job, name, **state):
+    hub(job, **state)
+    patch(job, name, BASE, job.rect(SCENE, name))
+
+
+@picture("basement.jpg", scene=SCENE)
+def basement(job):
+    set_ = hub(job, **EMPTY)
+    VIEW.expect(set_.objects["pedestal"], set_.pedestal_area)
+    VIEW.expect(set_.objects["forge"], set_.forge_area)
+    background(job, BASE)
+
+
+def lantern(job):
+    name = "bmentlanternlitafar.jpg"
+    cut(job, name, **dict(EMPTY, lantern=True))
+    rect = job.rect(SCENE, name)
+    x0, y0, x1, y1 = job.pixels(rect.box)
+    lit, under = files.load(job.path(name)), files.load(job.path(BASE))[y0:y1, x0:x1]
+    x = (np.arange(x1 - x0) / job.scale + rect.box[0])[None, :, None]
+    fade = step(*LANTERN_EDGE, x)
+    files.save(lit + (under - lit) * fade, job.path(name))
+
+
+def gears(job):
+    for f in range(7):
+        cut(job, f"bmentgearafaranim{f + 1}.jpg", **dict(EMPTY, gear_frame=f))
+
+
+def traps(job):
+    cut(job, "beartrapafar.jpg", **dict(EMPTY, trap_by_cannon=True))
+    cut(job, "beartrapusedafar.jpg", **dict(EMPTY, trap_in_gears=True))
+    cut(job, "bowpickupafar.jpg", **dict(EMPTY, bow_by_door=True))
+
+
+def chandelier(job):
+    for k, drop in enumerate((0.06, 0.2, 0.38, 0.58, 0.8, 1.0)):
+        cut(job, f"chandelieranim{k + 1}.jpg", **dict(EMPTY, trap_in_gears=True, drop=drop))
+    cut(job, "chandelieranim7.jpg", **FALLEN)
+    cut(job, "bmentchandfallenafar.jpg", **FALLEN)
+
+
+def cannon(job):
+    cut(job, "cannonwheelafar.jpg", **dict(FALLEN, wheel=True))
+    cut(job, "cannonturnedafar.jpg", **dict(FALLEN, wheel=True, turned=True))
+    cut(job, "basementdoordestroyafar.jpg",
+        **dict(SHOOTING, fallen=True, wheel=True, turned=True, door_broken=True))
+
+
+def arrow_flight(job):
+    cut(job, "bowarrowanim1.jpg", **dict(SHOOTING, held_bow=1))
+    cut(job, "bowarrowanim2.jpg", **dict(SHOOTING, held_bow=2))
+    for k in range(3, 12):
+        cut(job, f"bowarrowanim{k}.jpg", **dict(SHOOTING, held_bow=2, arrow=k))
+
+
+@picture("bmentlanternlitafar.jpg", "bmentgearafaranim{1-7}.jpg", "beartrapafar.jpg",
+         "beartrapusedafar.jpg", "bowpickupafar.jpg", "chandelieranim{1-7}.jpg",
+         "bmentchandfallenafar.jpg", "cannonwheelafar.jpg", "cannonturnedafar.jpg",
+         "basementdoordestroyafar.jpg", "bowarrowanim{1-11}.jpg",
+         scene=SCENE, kind="patch", base="basement.jpg")
+def afar(job):
+    """Everything drawn over the room's picture, in one run."""
+    for make in (lantern, gears, traps, chandelier, cannon, arrow_flight):
+        make(job)

@@ -1,0 +1,77 @@
+"""The gear machine close up: the gears turning, the bottle behind them, the tongs beside it, and
+what the player jams into the teeth (the chain shackle, then the bear trap)."""
+
+from basementset import FLOOR_Y, Hub, State, VIEW, bear_trap
+from forgeprops import bottle, tongs
+from kit.blender import *
+
+SCENE = "basementgears"
+BASE = "basementgears.jpg"
+EMPTY = dict(trap_by_cannon=False, bow_by_door=False)
+
+
+def camera():
+    """Square on to the gear train, its big gear left of centre."""
+    D = VIEW.hit(566, FLOOR_Y)[1]
+    c1 = VIEW.hit(326, 358, (0, D - 0.12, 0), (0, 1, 0))
+    return Camera((0, 0, 0), 0, -6, 800).aim(c1, 440, 352, 2.45)
+
+
+def gears(job, frame=0, with_tongs=False, shackle=False, trap=False, bottle_=True):
+    reset()
+    view = camera().use()
+    set_ = Hub(job, State(**EMPTY, gear_frame=frame))
+    c1 = set_.gear_centre
+    D = set_.D
+    # The bottle stands on a stone ledge in the gap behind the gears.
+    ledge_at = view.hit(584, 488, (0, D - 0.05, 0), (0, 1, 0))
+    build_ledge = build("ledge", mat.stone(), [moved(stone((0.5, 0.24, 0.06), 77, 0.02, 0.7, 4), ledge_at + (0, 0.02, -0.03))])
+    if bottle_:
+        b = put(bottle(), view.hit(584, 444, (0, D - 0.06, 0), (0, 1, 0)), (0, 0, 20))
+        view.fit(b, Rect(584, 444, 70, 84), 0.9, origin=(0, D - 0.06, 0), normal=(0, 1, 0))
+        view.expect(b, job.rect(SCENE, "gearbottletaken.jpg"))
+    if with_tongs:
+        t = put(tongs(), view.hit(868, 456, (0, D - 0.1, 0), (0, 1, 0)), (90, -38, 0))
+        view.fit(t, job.rect(SCENE, "tongspickup.jpg").grown(-14), 1.0, origin=(0, D - 0.1, 0), normal=(0, 1, 0))
+    if shackle:
+        top = view.hit(176, 170, (0, D - 0.1, 0), (0, 1, 0))
+        low = view.hit(206, 400, (0, D - 0.16, 0), (0, 1, 0))
+        chain([top, (top + low) / 2 + (-0.03, -0.04, 0), low], 0.07)
+        put(build("peg", mat.iron(0.5), [tube([(0, 0.1, 0), (0, -0.06, 0)], 0.02, 8)]), top + (0, 0, 0.03))
+        s = shackle_model()
+        put(s, low + (0.04, -0.02, -0.05), (90, 30, 0), 1.6)
+    if trap:
+        t = bear_trap(False, 0.15)
+        for o in list(t.children):
+            if o.name.startswith("chain"):
+                bpy.data.objects.remove(o)
+        put(t, view.hit(262, 290, (0, D - 0.3, 0), (0, 1, 0)), (62, 0, 14))
+        view.fit(t, job.rect(SCENE, "beartrapgearplaced.jpg").grown(-16), 0.95, origin=(0, D - 0.3, 0), normal=(0, 1, 0))
+    light(view.pos + (0.4, 0.3, 0.5), (1, 0.72, 0.45), 22, 0.4)
+    light(c1 + (-0.5, -0.6, 0.9), (1, 0.6, 0.3), 35, 0.2)
+    return set_
+
+
+def shackle_model():
+    return shackle()
+
+
+@picture("basementgears.jpg", scene=SCENE)
+def gearsroom(job):
+    gears(job)
+    background(job, BASE, 0.85)
+
+
+@picture("tongspickup.jpg", "shacklegearplaced.jpg", "basementgearanim{1-7}.jpg", "gearbottletaken.jpg",
+         "beartrapgearplaced.jpg", scene=SCENE, kind="patch", base="basementgears.jpg")
+def gearpatches(job):
+    def cut(name, **kw):
+        gears(job, **kw)
+        patch(job, name, BASE, job.rect(SCENE, name))
+
+    cut("tongspickup.jpg", with_tongs=True)
+    cut("shacklegearplaced.jpg", shackle=True)
+    for f in range(7):
+        cut(f"basementgearanim{f + 1}.jpg", frame=f)
+    cut("gearbottletaken.jpg", bottle_=False)
+    cut("beartrapgearplaced.jpg", trap=True)

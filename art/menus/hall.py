@@ -94,7 +94,10 @@ class Hall:
                 build("boards", mat.wood(), boards),
                 build("iron", mat.iron(0.4), iron_bits),
             )
-            put(leaf, wall.world(hinge, 0.0, -0.05), (0, 0, wall.yaw + s * 80 * opening))
+            # The camera looks in from the left, so a left leaf swung as far as the right one would
+            # hide behind its jamb: it stops halfway, where it still shows.
+            swing = 80 if s < 0 else 48
+            put(leaf, wall.world(hinge, 0.0, -0.05), (0, 0, wall.yaw + s * swing * opening))
         beyond = wall.world(a.mid, 0, -2.5)
         build("court", mat.stone(), [moved(box((6, 4, 0.1), tint=0.3), beyond + (0, 0, -0.05))])
         build(

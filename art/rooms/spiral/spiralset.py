@@ -277,33 +277,6 @@ class Tower:
             ("rightrune", s.right_rune, s.right_turn, s.show_right, self.plaque_size(1), self.plaque_at(1)),
         ):
             at, right, up, out = place
-            disc = tube([(0, 0, -0.04), (0, 0, 0.0), (0, 0, 0.02)], size / 2, 36, 1, vec(0.5, 0.47, 0.42))
-            disc_form = on_face(disc, at, right, up, out)
-            rim = on_face(ring(0.25, 0.016, n=40), at, right, up, out)
-            self.objects["emblem"] = build("emblem", mat.brass(), em + [disc, rim], 40)
-
-    def outside(self):
-        """What the open window shows: the night sky over the hills; and the window's two rune
-        stones, round stone plaques that turn in their settings: the left one on the outer face
-        of the left leaf (shown when it swings in), the right one in the right jamb, beyond the
-        shut leaves."""
-        ww, o, s = self.window_wall, self.window, self.state
-        g = mat.Graph()
-        g.material.cycles.sample_as_light = False
-        clouds = g.ramp(g.noise(0.6, 4, 0.55, (1, 1, 3)), (0.35, (0.02, 0.04, 0.11)), (0.75, (0.09, 0.16, 0.34)))
-        sky = ww.hang(build("sky", g("OutputMaterial", {0: g("Emission", {0: clouds})}), [box((12, 0.02, 8))]), o.mid, 2.0, -5)
-        sky.visible_shadow = False
-        for b in range(3):
-            hill = stone((4 + b, 1.5, 1.0 + 0.4 * b), 80 + b, 0.1, 2, 6)
-            hill = (hill[0], hill[1], np.broadcast_to(vec(0.12, 0.14, 0.18), hill[0].shape))
-            ww.hang(build("hill", mat.stone(), [hill]), o.mid - 2 + 2 * b, 0.3 - 0.3 * b, -3.5 - b)
-        leaf = self.objects["shutters"][0]
-        self.plaques = []
-        for name, rune, quarters, shown, size, place in (
-            ("leftrune", s.left_rune, s.left_turn, s.show_left, self.plaque_size(0), self.plaque_at(0)),
-            ("rightrune", s.right_rune, s.right_turn, s.show_right, self.plaque_size(1), self.plaque_at(1)),
-        ):
-            at, right, up, out = place
             disc = stone((size, size, 0.05), 61, VIEW.grain(at, 0.3), 0.3, 2, 0.01)
             d = np.linalg.norm(disc[0][:, :2], axis=1)
             v = disc[0].copy()

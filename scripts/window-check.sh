@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program in a window on a virtual display, clicks through the touch-to-start
 # screen to the title, closes the window, and checks that the saved game holds every key.
-#   scripts/window-check.sh BUILD_DIR
+#   scripts/window-check.sh BUILD_DIR      (the program BUILD_DIR/thornvault)
+#   scripts/window-check.sh PROGRAM        (an installed one)
 set -euo pipefail
-build="$1"
+program="$1"
+[ -d "$program" ] && program="$program/thornvault"
+program="$(realpath "$program")"
 work=$(mktemp -d)
 trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
@@ -13,7 +16,8 @@ xvfb=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
 export DISPLAY="$display" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 
-"$build/thornvault" >"$work/out.log" 2>"$work/err.log" &
+# From a folder of its own, so that it finds its assets as a player's copy would, not in ./assets.
+(cd "$work" && exec "$program" >"$work/out.log" 2>"$work/err.log") &
 game=$!
 window=""
 for _ in $(seq 100); do

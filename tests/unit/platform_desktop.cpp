@@ -150,6 +150,11 @@ TEST(DesktopOptions, DefaultAssetsSitBesideTheProgramsFolder) {
   EXPECT_EQ(defaultAssetsDir(repo + "/build/"), "assets") << "none beside: the working folder's";
   fs::create_directories(repo + "/assets");
   EXPECT_EQ(defaultAssetsDir(repo + "/build/"), repo + "/assets");
+
+  // An installed game: bin/thornvault finds share/thornvault/assets.
+  fs::create_directories(repo + "/prefix/bin");
+  fs::create_directories(repo + "/prefix/share/thornvault/assets");
+  EXPECT_EQ(defaultAssetsDir(repo + "/prefix/bin"), repo + "/prefix/share/thornvault/assets");
   fs::remove_all(repo);
 }
 

@@ -185,6 +185,12 @@ int runDesktop(int argc, char** argv) {
     return 1;
   }
 
+  // The house's device in the window's title bar and task switcher.
+  if (SDL_Surface* icon = IMG_Load((assets + "/images/thornvaulticon.png").c_str())) {
+    SDL_SetWindowIcon(window.window, icon);
+    SDL_FreeSurface(icon);
+  }
+
   SdlImageSource pictures(assets);
   std::unique_ptr<Renderer> renderer;
   try {

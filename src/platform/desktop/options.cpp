@@ -33,7 +33,8 @@ std::string usage() {
          "\n"
          "  --fullscreen   fill the screen\n"
          "  --assets DIR   the folder holding images/ and sounds/\n"
-         "                 (default: assets beside the program's folder, else ./assets)\n"
+         "                 (default: assets or share/thornvault/assets beside the\n"
+         "                 program's folder, else ./assets)\n"
          "  --version      print the version\n"
          "  --help         print this\n"
          "\n"
@@ -51,9 +52,12 @@ std::string defaultAssetsDir(const std::string& exeDir) {
   std::string dir = exeDir;
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   if (const auto slash = dir.find_last_of('/'); slash != std::string::npos) {
-    const std::string beside =
-        (slash == 0 ? std::string("/") : dir.substr(0, slash + 1)) + "assets";
-    if (isDirectory(beside)) return beside;
+    // A build keeps the program in build/ beside the checkout's assets; an installed game keeps
+    // it in bin/ beside share/thornvault/assets.
+    const std::string parent = slash == 0 ? std::string("/") : dir.substr(0, slash + 1);
+    for (const char* under : {"assets", "share/thornvault/assets"}) {
+      if (isDirectory(parent + under)) return parent + under;
+    }
   }
   return "assets";
 }

@@ -1,6 +1,7 @@
 // thornvault-play: plays scripts against the real game with no window and no sound card.
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -14,11 +15,16 @@
 namespace {
 
 const char* kUsage =
-    "usage: thornvault-play [--assets DIR] [--case NAME] [--verbose] FILE.play...\n"
+    "usage: thornvault-play [--assets DIR] [--case NAME] [--verbose] [--restarts | --map-visits]\n"
+    "                       [--monkey-every N] FILE.play...\n"
     "       thornvault-play [--assets DIR] --layout\n"
     "Plays each script's cases on a virtual clock and prints one line for each failure,\n"
     "then 'N passed, N failed'. --layout prints every scene's pictures, touch areas and\n"
-    "sounds as JSON.\n";
+    "sounds as JSON.\n"
+    "--restarts and --map-visits play each case a second time beside the first, restarted after\n"
+    "every touch that stored something or sent to the map whenever a touch set a sequence going,\n"
+    "and check before each touch that it has stored what the first has. --monkey-every N sends\n"
+    "200 random touches, every N touches of the script, to a copy that goes on from its store.\n";
 
 std::string defaultAssets(const char* argv0) {
   namespace fs = std::filesystem;
@@ -49,6 +55,12 @@ int main(int argc, char** argv) {
       options.onlyCase = argv[++i];
     } else if (a == "--verbose") {
       options.verbose = true;
+    } else if (a == "--restarts") {
+      options.trial = tv::play::Trial::restarts;
+    } else if (a == "--map-visits") {
+      options.trial = tv::play::Trial::mapVisits;
+    } else if (a == "--monkey-every" && i + 1 < argc) {
+      options.monkeyEvery = std::atoi(argv[++i]);
     } else if (a == "--layout") {
       layout = true;
     } else if (!a.empty() && a[0] == '-') {

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "core/navigation.hpp"
 #include "core/room.hpp"
 #include "core/save.hpp"
 #include "core/state.hpp"
@@ -195,6 +196,223 @@ void outline(DrawList& list, const Box& b) {
   }
 }
 
+// What a game has stored, less what only shows the moment (the popup, which music plays, the
+// journal's open page, the page a dialogue has reached): the progress that must survive any interruption.
+StoreMap progress(Session& s) {
+  StoreMap m = s.state().box.values();
+  for (const char* k : {"popupactive", "titlemusicplaying", "gamemusicplaying", "intromusicplaying",
+                        "endmusicplaying", "datalist"})
+    m.erase(k);
+  // A dialogue cut short begins again at its first page, or not at all when it was cut before
+  // it began: where one stands is not progress, what it leads to is.
+  m.erase("spiritdialoguepos");
+  m.erase("forsakendialoguepos");
+  return m;
+}
+
+std::string valueText(const StoreValue& v) {
+  return std::holds_alternative<int>(v) ? std::to_string(std::get<int>(v))
+                                        : "\"" + std::get<std::string>(v) + "\"";
+}
+
+// The keys in which `a` differs from `b`, as "key a (not b)", the first few.
+std::string differences(const StoreMap& a, const StoreMap& b) {
+  std::string out;
+  int n = 0;
+  auto note = [&](const std::string& key, const std::string& mine, const std::string& theirs) {
+    if (n++ < 4) out += (out.empty() ? "" : ", ") + key + " " + mine + " (not " + theirs + ")";
+  };
+  for (const auto& [key, v] : a) {
+    auto it = b.find(key);
+    if (it == b.end()) note(key, valueText(v), "unset");
+    else if (it->second != v) note(key, valueText(v), valueText(it->second));
+  }
+  for (const auto& [key, v] : b)
+    if (!a.count(key)) note(key, "unset", valueText(v));
+  if (n > 4) out += " and " + std::to_string(n - 4) + " more";
+  return out;
+}
+
+bool inRoom(GameState& g) {
+  const auto id = sceneNamed(g.scenes.currentName());
+  return id && info(*id).room;
+}
+
+void settle(Session& s) {
+  for (int i = 0; i < 300 && !s.state().accepting(); ++i) s.wait(kFrameMs);
+}
+
+Item selectedItem(GameState& g) {
+  for (int i = 1; i <= kItemCount; ++i)
+    if (g.items[i].selected == 1) return itemAt(i);
+  return Item::none;
+}
+
+bool holds(GameState& g, Item item) {
+  for (int s = 1; s <= kSlotCount; ++s)
+    if (g.slots[s] == item) return true;
+  return false;
+}
+
+// The second game of a trial (see Trial): it follows the script's touches, is interrupted, and
+// is brought back level with the first before each touch. What an interruption undoes without
+// storing (an open visor, a page of a dialogue) a player does again: when the stores differ, the
+// touches since the two were last level are played once more, uninterrupted, from where they
+// began. Only a store that still differs then is progress lost.
+class Shadow {
+ public:
+  Shadow(const Options& options, Session& lead) : options_(options), lead_(lead) {
+    game_ = std::make_unique<Session>(options);
+  }
+
+  Session& game() { return *game_; }
+  int interruptions() const { return interruptions_; }
+  int replays() const { return replays_; }
+
+  void launchLike(std::optional<SceneId> target) {
+    game_->store.saved = lead_.store.saved;
+    game_->system.model = lead_.system.model;
+    game_->system.pixels = lead_.system.pixels;
+    game_->launch();
+    if (target) {
+      game_->state().scenes.gotoScene(std::string(info(*target).name));
+      game_->state().scenes.settle();
+      settle(*game_);
+    }
+    level();
+  }
+
+  void restart() {
+    game_->restart();
+    level();
+  }
+
+  void wait(double ms) {
+    game_->wait(ms);
+    if (!since_.empty()) since_.back().waitAfter += ms;
+  }
+
+  // Before a touch: restart if something was stored since the last one, then the lead's scene and
+  // selection, then the same store.
+  bool catchUp(std::string& expected, std::string& found) {
+    if (options_.trial == Trial::restarts && inRoom(game_->state()) &&
+        progress(*game_) != stored_) {
+      game_->restart();
+      continueFromTitle(*game_);
+      ++interruptions_;
+    }
+    if (!align(lead_.state().scenes.currentName(), selectedItem(lead_.state()), expected, found))
+      return false;
+    // As a player would, a few times over: a dialogue of five pages takes five.
+    for (int attempt = 0; attempt < 8 && progress(*game_) != progress(lead_); ++attempt) {
+      ++replays_;
+      if (!align(fromScene_, fromSelected_, expected, found)) return false;
+      game_->wait(6000);  // the room at rest, a dialogue's arrow in place
+      bool visited = false;
+      for (const Step& step : since_) {
+        // A touch done again that stores something and sets a sequence going is cut short once
+        // more, so that a sequence is cut even where the first try only opened the way to it.
+        const StoreMap storedBefore = progress(*game_);
+        const std::size_t before = running(game_->state());
+        step.act(*game_);
+        if (options_.trial == Trial::mapVisits && !visited &&
+            running(game_->state()) > before && progress(*game_) != storedBefore)
+          visited = visitMap();
+        game_->wait(step.waitAfter);
+      }
+      if (!align(lead_.state().scenes.currentName(), selectedItem(lead_.state()), expected, found))
+        return false;
+    }
+    const StoreMap mine = progress(*game_), theirs = progress(lead_);
+    if (mine != theirs) {
+      expected = "the interrupted game's store as the uninterrupted one's";
+      found = differences(mine, theirs);
+      return false;
+    }
+    level();
+    return true;
+  }
+
+  // The touch itself, with a visit to the map if it set a sequence running in a room.
+  void touch(const std::function<void(Session&)>& act) {
+    since_.push_back({act, 0});
+    const std::size_t before = running(game_->state());
+    act(*game_);
+    if (options_.trial == Trial::mapVisits && running(game_->state()) > before) visitMap();
+  }
+
+ private:
+  // To the map and back while a sequence runs in a room, sometimes at once, sometimes well into it.
+  bool visitMap() {
+    GameState& g = game_->state();
+    if (!inRoom(g) || !g.accepting() || !g.hud.uimap || !takesTouches(*g.hud.uimap)) return false;
+    game_->wait(100 + 300 * (interruptions_ % 4));
+    if (!g.accepting()) return false;  // it led on by itself meanwhile
+    game_->touchAt(g.hud.uimap->x, g.hud.uimap->y);
+    game_->wait(900);
+    if (game_->state().scenes.currentName() != "map") return false;
+    ++interruptions_;
+    game_->touchAt(220, 574);  // the map's back arrow
+    game_->wait(900);
+    settle(*game_);
+    return true;
+  }
+
+  struct Step {
+    std::function<void(Session&)> act;
+    double waitAfter;
+  };
+
+  static std::size_t running(GameState& g) {
+    return g.timerStash.size() + g.transitionStash.size() + g.frameEvents.size();
+  }
+
+  // The two games are level: remember where, and start a new list of touches.
+  void level() {
+    stored_ = progress(*game_);
+    fromScene_ = game_->state().scenes.currentName();
+    fromSelected_ = selectedItem(game_->state());
+    since_.clear();
+  }
+
+  // To this scene, with this item selected, as a player would put it back.
+  bool align(const std::string& scene, Item selected, std::string& expected, std::string& found) {
+    GameState& g = game_->state();
+    if (g.scenes.currentName() != scene) {
+      if (const auto id = sceneNamed(scene)) {
+        goToScene(g, *id);
+        game_->wait(900);
+        settle(*game_);
+      }
+    }
+    const Item have = selectedItem(g);
+    if (have == selected) return true;
+    if (have != Item::none) tapIcon(have);
+    if (selected == Item::none) return true;
+    if (!holds(g, selected)) {
+      expected = std::string("the interrupted game holding ") + std::string(info(selected).id);
+      found = "it not held";
+      return false;
+    }
+    tapIcon(selected);
+    return true;
+  }
+
+  void tapIcon(Item item) {
+    const Node& icon = *game_->state().hud.icons[position(item)];
+    game_->touchAt(icon.x, icon.y);
+  }
+
+  const Options& options_;
+  Session& lead_;
+  std::unique_ptr<Session> game_;
+  StoreMap stored_;
+  std::string fromScene_;
+  Item fromSelected_ = Item::none;
+  std::vector<Step> since_;
+  int interruptions_ = 0, replays_ = 0;
+};
+
 class CaseRunner {
  public:
   CaseRunner(const std::string& file, const Options& options, std::ostream& out)
@@ -240,10 +458,30 @@ class CaseRunner {
     stopped_ = false;
     skipping_ = !options_.onlyCase.empty() && options_.onlyCase != caseName_;
     session_ = std::make_unique<Session>(options_);
+    shadow_.reset();
+    touches_ = 0;
+    monkeys_.clear();
   }
 
   void finishCase() {
     if (!inCase_) return;
+    if (shadow_ && !skipping_ && !stopped_) {
+      const char* what = options_.trial == Trial::restarts ? "restarts" : "visits to the map";
+      if (shadow_->interruptions() == 0) {
+        out_ << file_ << ": case " << caseName_ << ": expected a trial with interruptions, found "
+             << "none\n";
+        stopped_ = true;
+      } else {
+        out_ << file_ << ": case " << caseName_ << ": progress kept through "
+             << shadow_->interruptions() << " " << what << " (" << shadow_->replays()
+             << " times some touches done again)\n";
+      }
+    }
+    shadow_.reset();
+    if (!monkeys_.empty() && !skipping_ && !stopped_)
+      out_ << file_ << ": case " << caseName_ << ": " << monkeys_.size()
+           << " runs of 200 random touches, from " << monkeys_.front() << " to " << monkeys_.back()
+           << "\n";
     if (!skipping_) (stopped_ ? result_.failed : result_.passed)++;
     inCase_ = false;
     session_.reset();
@@ -360,13 +598,18 @@ class CaseRunner {
         GameState& g = session_->state();
         g.scenes.gotoScene(std::string(info(*target).name));
         g.scenes.settle();
-        for (int i = 0; i < 300 && !g.accepting(); ++i) session_->wait(kFrameMs);
+        settle(*session_);
+      }
+      if (options_.trial != Trial::none) {
+        shadow_ = std::make_unique<Shadow>(options_, *session_);
+        shadow_->launchLike(target);
       }
       return true;
     }
     if (c == "restart") {
       if (!args(0) || !needStarted()) return false;
       session_->restart();
+      if (shadow_) shadow_->restart();
       return true;
     }
     if (c == "tap") {
@@ -376,8 +619,11 @@ class CaseRunner {
         found = w[1] + " " + w[2];
         return false;
       }
+      if (!beforeTouch(expected, found)) return false;
+      const float x = static_cast<float>(a), y = static_cast<float>(b);
       session_->state().mixer.clearPlayed();
-      session_->touchAt(static_cast<float>(a), static_cast<float>(b));
+      session_->touchAt(x, y);
+      follow([x, y](Session& s) { s.touchAt(x, y); });
       return true;
     }
     if (c == "drag") {
@@ -387,9 +633,12 @@ class CaseRunner {
         found = "other words";
         return false;
       }
+      if (!beforeTouch(expected, found)) return false;
+      const float fx = static_cast<float>(a), fy = static_cast<float>(b);
+      const float tx = static_cast<float>(x2), ty = static_cast<float>(y2);
       session_->state().mixer.clearPlayed();
-      session_->dragFrom(static_cast<float>(a), static_cast<float>(b), static_cast<float>(x2),
-                         static_cast<float>(y2));
+      session_->dragFrom(fx, fy, tx, ty);
+      follow([=](Session& s) { s.dragFrom(fx, fy, tx, ty); });
       return true;
     }
     if (c == "item") {
@@ -404,18 +653,28 @@ class CaseRunner {
         found = "none";
         return false;
       }
+      if (!beforeTouch(expected, found)) return false;
       const Node& icon = *g.hud.icons[position(*item)];
       g.mixer.clearPlayed();
       session_->touchAt(icon.x, icon.y);
+      follow([it = *item](Session& s) {
+        const Node& mine = *s.state().hud.icons[position(it)];
+        s.touchAt(mine.x, mine.y);
+      });
       return true;
     }
     if (c == "back" && w.size() <= 2) {
       if (!needStarted()) return false;
+      if (!beforeTouch(expected, found)) return false;
       GameState& g = session_->state();
       g.mixer.clearPlayed();
       session_->touchAt(g.hud.backtouch->x, g.hud.backtouch->y);
+      follow([](Session& s) {
+        const Rect& area = *s.state().hud.backtouch;
+        s.touchAt(area.x, area.y);
+      });
       if (w.size() == 2) {
-        session_->wait(900);
+        waitBoth(900);
         return expectScene(w[1], expected, found);
       }
       return true;
@@ -427,9 +686,12 @@ class CaseRunner {
         found = w[1] + " " + w[2];
         return false;
       }
+      if (!beforeTouch(expected, found)) return false;
+      const float x = static_cast<float>(a), y = static_cast<float>(b);
       session_->state().mixer.clearPlayed();
-      session_->touchAt(static_cast<float>(a), static_cast<float>(b));
-      session_->wait(900);
+      session_->touchAt(x, y);
+      follow([x, y](Session& s) { s.touchAt(x, y); });
+      waitBoth(900);
       return expectScene(w[3], expected, found);
     }
     if (c == "wait") {
@@ -439,7 +701,7 @@ class CaseRunner {
         found = w[1];
         return false;
       }
-      session_->wait(a);
+      waitBoth(a);
       return true;
     }
     if (c == "expect") return expect(w, expected, found);
@@ -479,12 +741,42 @@ class CaseRunner {
         found = w[1] + " " + w[2];
         return false;
       }
-      monkey(static_cast<unsigned>(a), static_cast<int>(b));
+      shadow_.reset();  // random touches cannot be followed
+      monkeyOn(*session_, static_cast<unsigned>(a), static_cast<int>(b));
       return true;
     }
     expected = "a command";
     found = c;
     return false;
+  }
+
+  // Every touch of the script: now and then a monkey from this point, and the trial's catching up.
+  bool beforeTouch(std::string& expected, std::string& found) {
+    ++touches_;
+    if (options_.monkeyEvery > 0 && touches_ % options_.monkeyEvery == 0 &&
+        inRoom(session_->state())) {
+      Session m(options_);
+      m.store.saved = session_->store.saved;
+      m.system.model = session_->system.model;
+      m.system.pixels = session_->system.pixels;
+      m.launch();
+      continueFromTitle(m);
+      if (inRoom(m.state())) {
+        monkeyOn(m, static_cast<unsigned>(touches_), 200);
+        monkeys_.push_back(session_->state().scenes.currentName());
+      }
+      m.game->exit();
+    }
+    return !shadow_ || shadow_->catchUp(expected, found);
+  }
+
+  void follow(const std::function<void(Session&)>& act) {
+    if (shadow_) shadow_->touch(act);
+  }
+
+  void waitBoth(double ms) {
+    session_->wait(ms);
+    if (shadow_) shadow_->wait(ms);
   }
 
   bool expectScene(const std::string& name, std::string& expected, std::string& found) {
@@ -557,36 +849,48 @@ class CaseRunner {
     return false;
   }
 
-  void monkey(unsigned seed, int taps) {
-    std::mt19937 rng(seed);
-    for (int i = 0; i < taps; ++i) {
-      GameState& g = session_->state();
-      auto targets = touchables(g);
-      float x, y;
-      if (!targets.empty() && rng() % 5 != 0) {
-        const Box b = worldBox(*targets[rng() % targets.size()]);
-        x = std::clamp(b.cx, 1.0f, 1135.0f);
-        y = std::clamp(b.cy, 1.0f, 639.0f);
-      } else {
-        x = static_cast<float>(rng() % 1136);
-        y = static_cast<float>(rng() % 640);
-      }
-      g.mixer.clearPlayed();
-      session_->touchAt(x, y);
-      session_->wait(static_cast<double>(rng() % 1501));
-    }
-  }
-
   std::string file_;
   const Options& options_;
   std::ostream& out_;
   Result result_;
   std::unique_ptr<Session> session_;
+  std::unique_ptr<Shadow> shadow_;
+  int touches_ = 0;
+  std::vector<std::string> monkeys_;  // the rooms random touches went on from
   std::string caseName_;
   bool inCase_ = false, stopped_ = false, skipping_ = false;
 };
 
 }  // namespace
+
+void continueFromTitle(Session& s) {
+  s.wait(7100);
+  s.touchAt(568, 390);
+  s.wait(3000);
+  s.touchAt(750, 245);
+  s.wait(900);
+  settle(s);
+}
+
+void monkeyOn(Session& s, unsigned seed, int taps) {
+  std::mt19937 rng(seed);
+  for (int i = 0; i < taps; ++i) {
+    GameState& g = s.state();
+    auto targets = touchables(g);
+    float x, y;
+    if (!targets.empty() && rng() % 5 != 0) {
+      const Box b = worldBox(*targets[rng() % targets.size()]);
+      x = std::clamp(b.cx, 1.0f, 1135.0f);
+      y = std::clamp(b.cy, 1.0f, 639.0f);
+    } else {
+      x = static_cast<float>(rng() % 1136);
+      y = static_cast<float>(rng() % 640);
+    }
+    g.mixer.clearPlayed();
+    s.touchAt(x, y);
+    s.wait(static_cast<double>(rng() % 1501));
+  }
+}
 
 Result runScriptText(const std::string& name, const std::string& text, const Options& options,
                      std::ostream& out) {

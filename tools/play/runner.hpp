@@ -14,10 +14,21 @@
 
 namespace tv::play {
 
+// A trial of the game's memory. The script plays as ever, and beside it a second game takes the
+// same touches but is interrupted: restarted from its store after every touch that changed what
+// is stored, or sent to the map and back whenever a touch set a sequence running in a room. Before
+// each touch it is brought to the scene and item selection of the first, and what it has stored
+// must be what the first has: progress survived the interruption.
+enum class Trial { none, restarts, mapVisits };
+
 struct Options {
   std::string assets;          // the assets folder
   std::string onlyCase;        // run only the case of this name
   bool verbose = false;        // print the game's console lines
+  Trial trial = Trial::none;
+  // Every this many touches, a third game continues from what the first has stored and takes
+  // random touches (`monkey`) before it is thrown away; 0 for none.
+  int monkeyEvery = 0;
   // Draws a frame to a PNG; unset where no renderer is linked.
   std::function<bool(const DrawList&, AssetInfo&, const std::string& file)> shot;
 };
@@ -55,6 +66,12 @@ class Session {
   const Options& options_;
   double target_ = 0;
 };
+
+// As a player comes back to a saved game: the touch-to-start screen, then the title's Continue.
+void continueFromTitle(Session& s);
+// Random touches, mostly on objects that take them, with random waits of 0 to 1500 ms; the same
+// seed gives the same run.
+void monkeyOn(Session& s, unsigned seed, int taps);
 
 // The geometry of every scene as the running game builds it, as JSON.
 std::string layoutJson(const Options& options);

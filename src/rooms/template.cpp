@@ -5,6 +5,8 @@
 
 namespace tv::rooms {
 
-void scenetemplate(Room& room) { room.image("images/scene1bg.jpg", {568, 320, 1136, 640}); }
+void scenetemplate(Room& room) {
+  room.image("images/scene1bg.jpg", {568, 320, 1136, 640});
+}
 
 }  // namespace tv::rooms

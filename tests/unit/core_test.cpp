@@ -52,9 +52,14 @@ TEST_F(Fixture, FirstStartSavesEveryKeyWithItsDefault) {
 
 TEST_F(Fixture, StoredValuesOutsideTheirRangeOrOfTheWrongTypeLoadAsDefaults) {
   std::vector<std::string> errors;
-  stored() = {{"scene", 37},        {"items[1]", std::string("hammer")}, {"hammerpickup", 1},
-              {"cellcrack", 9},     {"datalist", std::string("seven")},  {"items[2]", std::string("sword")},
-              {"items[3]", 5},      {"musicon", 0}};
+  stored() = {{"scene", 37},
+              {"items[1]", std::string("hammer")},
+              {"hammerpickup", 1},
+              {"cellcrack", 9},
+              {"datalist", std::string("seven")},
+              {"items[2]", std::string("sword")},
+              {"items[3]", 5},
+              {"musicon", 0}};
   s.launch();
   EXPECT_EQ(g()[Key::scene], 37);
   EXPECT_EQ(g().slots[1], Item::hammer);
@@ -137,7 +142,8 @@ TEST_F(Fixture, PopupRestartsItsThreeSecondsAndNeverOutlivesItsScene) {
 }
 
 TEST_F(Fixture, ResetWritesEveryDefaultAndLeadsToTheTitle) {
-  stored() = {{"scene", 57}, {"musicon", 0}, {"spiritdialoguepos", 6}, {"items[1]", std::string("hammer")}};
+  stored() = {
+      {"scene", 57}, {"musicon", 0}, {"spiritdialoguepos", 6}, {"items[1]", std::string("hammer")}};
   launchInto("spikedraindoor");
   resetgame(g());
   s.wait(400);
@@ -156,8 +162,8 @@ TEST_F(Fixture, DeviceClassesLayTheHudOut) {
     float mapX;
   };
   for (const Case c : {Case{"iPhone4", 960, true, false, 136}, Case{"iPad3", 960, false, true, 189},
-                       Case{"iPhone12", 2532, false, false, 50}, Case{"Pixel", 800, false, false, 50},
-                       Case{"i", 800, false, false, 50}}) {
+                       Case{"iPhone12", 2532, false, false, 50},
+                       Case{"Pixel", 800, false, false, 50}, Case{"i", 800, false, false, 50}}) {
     play::Session fresh(options);
     fresh.system.model = c.model;
     fresh.system.pixels = c.pixels;

@@ -37,12 +37,16 @@ TEST(Timers, FireInDueOrderAndCancelAllStopsOneDueInTheSameFrame) {
 TEST(Timers, TwoTimersUnderOneKeyBothRunAndBothCancel) {
   Timers t;
   int runs = 0;
-  t.after(0, 10, [&] { ++runs; }, "door");
-  t.after(0, 10, [&] { ++runs; }, "door");
+  t.after(
+      0, 10, [&] { ++runs; }, "door");
+  t.after(
+      0, 10, [&] { ++runs; }, "door");
   t.update(10);
   EXPECT_EQ(runs, 2);
-  t.after(10, 10, [&] { ++runs; }, "door");
-  t.after(10, 10, [&] { ++runs; }, "door");
+  t.after(
+      10, 10, [&] { ++runs; }, "door");
+  t.after(
+      10, 10, [&] { ++runs; }, "door");
   t.cancelAll();
   t.update(30);
   EXPECT_EQ(runs, 2);
@@ -88,7 +92,8 @@ TEST(Tweens, AnglesAreAbsoluteAndCompletionChainsAPulse) {
   int halves = 0;
   std::function<void()> pulse = [&] {
     ++halves;
-    tw.start(100 * halves, r, {{{Prop::alpha, halves % 2 ? 0.f : 1.f}}, 100, 0, Ease::linear, pulse});
+    tw.start(100 * halves, r,
+             {{{Prop::alpha, halves % 2 ? 0.f : 1.f}}, 100, 0, Ease::linear, pulse});
   };
   tw.start(0, r, {{{Prop::alpha, 1}}, 100, 0, Ease::linear, pulse});
   for (int ms = 0; ms <= 1000; ms += 10) tw.update(ms);
@@ -298,7 +303,7 @@ TEST(Scenes, AGateHoldsAChangeWithTheOldSceneInPlaceUntilItOpens) {
   EXPECT_EQ(scenes.currentName(), "b");
   EXPECT_FALSE(scenes.changePending());
   EXPECT_EQ(log, (std::vector<std::string>{"create a", "enter a", "exit a", "destroy a", "create b",
-                                            "enter b"}));
+                                           "enter b"}));
 }
 
 }  // namespace

@@ -25,18 +25,18 @@ Played run(const std::string& script) {
 }
 
 TEST(PlayRunner, CountsCasesAndReportsTheLineOfEachFailure) {
-  const Played r = run(
-      "case one\n"
-      "start cell\n"
-      "expect scene cell\n"
-      "case two\n"
-      "start cell\n"
-      "expect cellcrack 3   # fails\n"
-      "expect scene nowhere # not reached: a failed case stops\n"
-      "case three\n"
-      "set cellcrack 2\n"
-      "start cellcracks\n"
-      "expect cellcrack 2\n");
+  const Played r =
+      run("case one\n"
+          "start cell\n"
+          "expect scene cell\n"
+          "case two\n"
+          "start cell\n"
+          "expect cellcrack 3   # fails\n"
+          "expect scene nowhere # not reached: a failed case stops\n"
+          "case three\n"
+          "set cellcrack 2\n"
+          "start cellcracks\n"
+          "expect cellcrack 2\n");
   EXPECT_EQ(r.result.passed, 2);
   EXPECT_EQ(r.result.failed, 1);
   EXPECT_EQ(r.out, "t.play:6: case two: expected cellcrack 3, found 0\n");
@@ -61,18 +61,18 @@ TEST(PlayRunner, ALineItCannotReadFailsTheCase) {
 }
 
 TEST(PlayRunner, HoldFillsTheLowestFreeSlotAndRestartKeepsTheStore) {
-  const Played r = run(
-      "case c\n"
-      "hold hammer\n"
-      "hold hook\n"
-      "start\n"
-      "expect items[1] hammer\n"
-      "expect items[2] hook\n"
-      "expect hookpickup 1\n"
-      "expect hookremove 1\n"
-      "restart\n"
-      "expect items[2] hook\n"
-      "expect scene titlestart\n");
+  const Played r =
+      run("case c\n"
+          "hold hammer\n"
+          "hold hook\n"
+          "start\n"
+          "expect items[1] hammer\n"
+          "expect items[2] hook\n"
+          "expect hookpickup 1\n"
+          "expect hookremove 1\n"
+          "restart\n"
+          "expect items[2] hook\n"
+          "expect scene titlestart\n");
   EXPECT_EQ(r.result.passed, 1) << r.out;
 }
 

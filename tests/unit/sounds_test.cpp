@@ -62,10 +62,10 @@ std::set<std::string> soundsOfTheGame() {
   play::Session s(options);
   s.launch();
   GameState& g = s.state();
-  for (const Sound* sound : {&g.sounds.menusound, &g.sounds.menugosound, &g.sounds.backsound,
-                             &g.sounds.selectsound, &g.sounds.deselectsound, &g.sounds.doorsound,
-                             &g.sounds.popupsound, &g.sounds.itempickupsound, &g.sounds.booksound,
-                             &g.sounds.doorlocked})
+  for (const Sound* sound :
+       {&g.sounds.menusound, &g.sounds.menugosound, &g.sounds.backsound, &g.sounds.selectsound,
+        &g.sounds.deselectsound, &g.sounds.doorsound, &g.sounds.popupsound,
+        &g.sounds.itempickupsound, &g.sounds.booksound, &g.sounds.doorlocked})
     if (*sound) names.insert((*sound)->path);
   for (auto sw : {titletointro, introtogame, gametotitle, titletogame, gametoend, endtotitle})
     sw(g);

@@ -1,5 +1,7 @@
 // The three data tables as plain rows: the save schema, the items and the scene tree.
 
+#include "core/tables.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "core/save.hpp"
-#include "core/tables.hpp"
 
 namespace tv {
 namespace {

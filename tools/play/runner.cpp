@@ -78,8 +78,7 @@ bool splitLine(const std::string& line, std::vector<std::string>& words, std::st
       i = end + 1;
     } else {
       std::size_t end = i;
-      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r')
-        ++end;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
       words.push_back(line.substr(i, end - i));
       i = end;
     }
@@ -87,8 +86,12 @@ bool splitLine(const std::string& line, std::vector<std::string>& words, std::st
   return true;
 }
 
-bool quoted(const std::string& w) { return !w.empty() && w[0] == '"'; }
-std::string unquote(const std::string& w) { return quoted(w) ? w.substr(1) : w; }
+bool quoted(const std::string& w) {
+  return !w.empty() && w[0] == '"';
+}
+std::string unquote(const std::string& w) {
+  return quoted(w) ? w.substr(1) : w;
+}
 
 bool number(const std::string& w, double& out) {
   if (quoted(w) || w.empty()) return false;
@@ -197,7 +200,8 @@ void outline(DrawList& list, const Box& b) {
 }
 
 // What a game has stored, less what only shows the moment (the popup, which music plays, the
-// journal's open page, the page a dialogue has reached): the progress that must survive any interruption.
+// journal's open page, the page a dialogue has reached): the progress that must survive any
+// interruption.
 StoreMap progress(Session& s) {
   StoreMap m = s.state().box.values();
   for (const char* k : {"popupactive", "titlemusicplaying", "gamemusicplaying", "intromusicplaying",
@@ -224,8 +228,10 @@ std::string differences(const StoreMap& a, const StoreMap& b) {
   };
   for (const auto& [key, v] : a) {
     auto it = b.find(key);
-    if (it == b.end()) note(key, valueText(v), "unset");
-    else if (it->second != v) note(key, valueText(v), valueText(it->second));
+    if (it == b.end())
+      note(key, valueText(v), "unset");
+    else if (it->second != v)
+      note(key, valueText(v), valueText(it->second));
   }
   for (const auto& [key, v] : b)
     if (!a.count(key)) note(key, "unset", valueText(v));
@@ -315,8 +321,8 @@ class Shadow {
         const StoreMap storedBefore = progress(*game_);
         const std::size_t before = running(game_->state());
         step.act(*game_);
-        if (options_.trial == Trial::mapVisits && !visited &&
-            running(game_->state()) > before && progress(*game_) != storedBefore)
+        if (options_.trial == Trial::mapVisits && !visited && running(game_->state()) > before &&
+            progress(*game_) != storedBefore)
           visited = visitMap();
         game_->wait(step.waitAfter);
       }
@@ -980,8 +986,8 @@ std::string layoutJson(const Options& options) {
   std::ostringstream pictures, areas;
   bool fp = true, fa = true;
   describe(*g.hudLayer, pictures, areas, fp, fa);
-  out << "\n  },\n  \"hud\": {\n    \"pictures\": [" << pictures.str() << "\n    ],\n    \"areas\": ["
-      << areas.str() << "\n    ]\n  }\n}\n";
+  out << "\n  },\n  \"hud\": {\n    \"pictures\": [" << pictures.str()
+      << "\n    ],\n    \"areas\": [" << areas.str() << "\n    ]\n  }\n}\n";
   return out.str();
 }
 

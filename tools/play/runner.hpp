@@ -22,9 +22,9 @@ namespace tv::play {
 enum class Trial { none, restarts, mapVisits };
 
 struct Options {
-  std::string assets;          // the assets folder
-  std::string onlyCase;        // run only the case of this name
-  bool verbose = false;        // print the game's console lines
+  std::string assets;    // the assets folder
+  std::string onlyCase;  // run only the case of this name
+  bool verbose = false;  // print the game's console lines
   Trial trial = Trial::none;
   // Every this many touches, a third game continues from what the first has stored and takes
   // random touches (`monkey`) before it is thrown away; 0 for none.

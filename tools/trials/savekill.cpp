@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
 
     // Each run goes on from what the last one left; its counter starts again at 1, so compare
     // with this run's own saves only when it made any.
-    tv::JsonFileStore fresh(dir, [](const std::string& line) { std::printf("  %s\n", line.c_str()); });
+    tv::JsonFileStore fresh(dir,
+                            [](const std::string& line) { std::printf("  %s\n", line.c_str()); });
     const auto loaded = fresh.load("settings");
     int found = -1;
     if (loaded) {
@@ -78,8 +79,9 @@ int main(int argc, char** argv) {
     }
     everSaved = everSaved || told > 0;
     // Before the first save ever made there is nothing to load, and that is right.
-    const bool ok = (!loaded && !everSaved) || (loaded && loaded->size() == 602 &&
-                    (told == 0 || found == told || found == told + 1 || found == told - 1));
+    const bool ok = (!loaded && !everSaved) ||
+                    (loaded && loaded->size() == 602 &&
+                     (told == 0 || found == told || found == told + 1 || found == told - 1));
     if (!ok) {
       ++failures;
       std::printf("kill %d: told %d, the store %s (counter %d)\n", k + 1, told,

@@ -54,9 +54,11 @@ std::vector<std::string> seeds(const tv::play::Options& options, const fs::path&
   return out;
 }
 
-const char* const kTokens[] = {"0",  "-1",    "2147483647", "2147483648", "-2147483649", "1e9",
-                               "\"\"", "\"none\"", "\"hammer\"", "null", "true", "[]", "{}",
-                               "\"\\u0000\"", "1.5", "{\"a\":{\"b\":[[[]]]}}", ",", ":", "\""};
+const char* const kTokens[] = {"0",           "-1",          "2147483647", "2147483648",
+                               "-2147483649", "1e9",         "\"\"",       "\"none\"",
+                               "\"hammer\"",  "null",        "true",       "[]",
+                               "{}",          "\"\\u0000\"", "1.5",        "{\"a\":{\"b\":[[[]]]}}",
+                               ",",           ":",           "\""};
 
 // One spoilt copy: flipped bytes, a cut, a token put in, a value swapped, keys doubled.
 std::string spoil(std::string text, std::mt19937& rng) {

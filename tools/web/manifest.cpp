@@ -151,7 +151,8 @@ void explore(const play::Options& options, const std::string& scene, Findings& f
   }
   // The back area's scene.
   if (const auto id = sceneNamed(scene))
-    if (const auto parent = info(*id).parent) f.scenes[scene].next.insert(std::string(info(*parent).name));
+    if (const auto parent = info(*id).parent)
+      f.scenes[scene].next.insert(std::string(info(*parent).name));
 }
 
 std::string quoted(const std::string& s) {
@@ -192,7 +193,8 @@ int main(int argc, char** argv) {
   for (const char* dir : {"images", "sounds"}) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(fs::path(options.assets) / dir, ec))
-      if (e.is_regular_file()) present.insert(std::string(dir) + "/" + e.path().filename().string());
+      if (e.is_regular_file())
+        present.insert(std::string(dir) + "/" + e.path().filename().string());
   }
 
   Findings f;
@@ -208,17 +210,19 @@ int main(int argc, char** argv) {
         f.hud.erase(g.hud.icons[i]->path());
       }
     const Sounds& k = g.sounds;
-    for (const Sound* snd : {&k.menusound, &k.menugosound, &k.backsound, &k.selectsound,
-                             &k.deselectsound, &k.doorsound, &k.popupsound, &k.itempickupsound,
-                             &k.booksound, &k.doorlocked})
+    for (const Sound* snd :
+         {&k.menusound, &k.menugosound, &k.backsound, &k.selectsound, &k.deselectsound,
+          &k.doorsound, &k.popupsound, &k.itempickupsound, &k.booksound, &k.doorlocked})
       if (*snd) f.hud.insert((*snd)->path);
   }
-  for (int i = 0; i < kSceneCount; ++i) explore(options, std::string(info(static_cast<SceneId>(i)).name), f);
+  for (int i = 0; i < kSceneCount; ++i)
+    explore(options, std::string(info(static_cast<SceneId>(i)).name), f);
 
   auto keep = [&](const Files& files) {
     Files out;
     for (const std::string& p : files)
-      if (present.count(p) && !f.hud.count(p) && !f.icons.count(p) && !f.streams.count(p)) out.insert(p);
+      if (present.count(p) && !f.hud.count(p) && !f.icons.count(p) && !f.streams.count(p))
+        out.insert(p);
     return out;
   };
   auto onlyPresent = [&](const Files& files) {
@@ -237,22 +241,24 @@ int main(int argc, char** argv) {
     const auto bytes = fs::file_size(fs::path(options.assets) / p, ec);
     out << (first ? "\n" : ",\n") << "  " << quoted(p) << ": {\"bytes\": " << (ec ? 0 : bytes);
     if (p.rfind("images/", 0) == 0) {
-      if (auto size = facts.imageSize(p)) out << ", \"w\": " << size->first << ", \"h\": " << size->second;
+      if (auto size = facts.imageSize(p))
+        out << ", \"w\": " << size->first << ", \"h\": " << size->second;
     } else if (auto ms = facts.soundLength(p)) {
       out << ", \"ms\": " << static_cast<long long>(*ms + 0.5);
     }
     out << "}";
     first = false;
   }
-  out << "\n},\n\"hud\": " << list(onlyPresent(f.hud)) << ",\n\"icons\": " << list(onlyPresent(f.icons))
+  out << "\n},\n\"hud\": " << list(onlyPresent(f.hud))
+      << ",\n\"icons\": " << list(onlyPresent(f.icons))
       << ",\n\"streams\": " << list(onlyPresent(f.streams)) << ",\n\"scenes\": {";
   first = true;
   for (int i = 0; i < kSceneCount; ++i) {
     const std::string name(info(static_cast<SceneId>(i)).name);
     Scene& sc = f.scenes[name];
     sc.next.erase(name);
-    out << (first ? "\n" : ",\n") << "  " << quoted(name) << ": {\"files\": " << list(keep(sc.files))
-        << ", \"next\": " << list(sc.next) << "}";
+    out << (first ? "\n" : ",\n") << "  " << quoted(name)
+        << ": {\"files\": " << list(keep(sc.files)) << ", \"next\": " << list(sc.next) << "}";
     first = false;
   }
   out << "\n}\n}\n";

@@ -17,27 +17,35 @@ struct Hub {
   Key unlock;
 };
 const Hub kHubs[] = {
-    {SceneId::knightroom, Key::mapunlockpos2},      {SceneId::coffinroom, Key::mapunlockpos3},
-    {SceneId::treeroom, Key::mapunlockpos4},        {SceneId::shieldroom, Key::mapunlockpos5},
-    {SceneId::basement, Key::mapunlockpos6},        {SceneId::spiralstairsone, Key::mapunlockpos7},
-    {SceneId::spikeroom, Key::mapunlockpos8},       {SceneId::riproom, Key::mapunlockpos9},
-    {SceneId::stairsroom, Key::mapunlockpos10},     {SceneId::stairsstatueroom, Key::mapunlockpos11},
-    {SceneId::stairsforge, Key::mapunlockpos12},    {SceneId::dragonroom, Key::mapunlockpos13},
-    {SceneId::lionroom, Key::mapunlockpos14},       {SceneId::sphereroom, Key::mapunlockpos15},
-    {SceneId::telescoperoom, Key::mapunlockpos16},  {SceneId::starroom, Key::mapunlockpos17},
+    {SceneId::knightroom, Key::mapunlockpos2},     {SceneId::coffinroom, Key::mapunlockpos3},
+    {SceneId::treeroom, Key::mapunlockpos4},       {SceneId::shieldroom, Key::mapunlockpos5},
+    {SceneId::basement, Key::mapunlockpos6},       {SceneId::spiralstairsone, Key::mapunlockpos7},
+    {SceneId::spikeroom, Key::mapunlockpos8},      {SceneId::riproom, Key::mapunlockpos9},
+    {SceneId::stairsroom, Key::mapunlockpos10},    {SceneId::stairsstatueroom, Key::mapunlockpos11},
+    {SceneId::stairsforge, Key::mapunlockpos12},   {SceneId::dragonroom, Key::mapunlockpos13},
+    {SceneId::lionroom, Key::mapunlockpos14},      {SceneId::sphereroom, Key::mapunlockpos15},
+    {SceneId::telescoperoom, Key::mapunlockpos16}, {SceneId::starroom, Key::mapunlockpos17},
     {SceneId::portalroom, Key::mapunlockpos18},
 };
 
 // Screens that hide every item icon when they open.
 bool hidesIcons(SceneId s) {
   switch (s) {
-    case SceneId::title: case SceneId::intro: case SceneId::introtwo: case SceneId::introthree:
-    case SceneId::endone: case SceneId::endtwo: case SceneId::endthree: case SceneId::endfour:
-    case SceneId::endfive: case SceneId::endsix: case SceneId::endcredits: case SceneId::map:
-    case SceneId::journal: case SceneId::hints:
-      return true;
-    default:
-      return false;
+    case SceneId::title:
+    case SceneId::intro:
+    case SceneId::introtwo:
+    case SceneId::introthree:
+    case SceneId::endone:
+    case SceneId::endtwo:
+    case SceneId::endthree:
+    case SceneId::endfour:
+    case SceneId::endfive:
+    case SceneId::endsix:
+    case SceneId::endcredits:
+    case SceneId::map:
+    case SceneId::journal:
+    case SceneId::hints: return true;
+    default: return false;
   }
 }
 
@@ -65,7 +73,8 @@ void Room::create() {
   const bool isRoom = sceneInfo().room;
   // The shared opening. Only one scene exists at a time, so removing the others is the manager's
   // change itself.
-  g_.timerStash.after(g_.now, 400, [this] { resettransition(g_); }, "resettransition");
+  g_.timerStash.after(
+      g_.now, 400, [this] { resettransition(g_); }, "resettransition");
   showRoomHud(g_, isRoom);
   if (hidesIcons(id_)) hideIcons(g_);
   selectnone(g_);
@@ -132,8 +141,8 @@ Group& Room::group(float x, float y, Group* parent) {
 }
 
 Reel& Room::reel(const std::vector<std::string>& paths, Box box, Group* parent) {
-  Reel& r = (parent ? *parent : *view_)
-                .insert(std::make_unique<Reel>(g_.display, g_.frameEvents, paths));
+  Reel& r =
+      (parent ? *parent : *view_).insert(std::make_unique<Reel>(g_.display, g_.frameEvents, paths));
   r.moveTo(box.cx, box.cy);
   r.setSize(box.w, box.h);
   r.visible = false;
@@ -215,11 +224,13 @@ Sound Room::sound(const std::string& path) {
   return sounds_.back().second;
 }
 
-int Room::play(const std::string& path, Play options) { return play(sound(path), options); }
+int Room::play(const std::string& path, Play options) {
+  return play(sound(path), std::move(options));
+}
 
 int Room::play(const Sound& s, Play options) {
-  return g_.mixer.play(s, g_.now, {options.channel, options.loops, std::move(options.onComplete),
-                                   options.fadeInMs});
+  return g_.mixer.play(
+      s, g_.now, {options.channel, options.loops, std::move(options.onComplete), options.fadeInMs});
 }
 
 Sound Room::release(const std::string& path) {
@@ -246,6 +257,8 @@ bool Room::typing() const {
   return false;
 }
 
-void Room::go(SceneId target) { goToScene(g_, target); }
+void Room::go(SceneId target) {
+  goToScene(g_, target);
+}
 
 }  // namespace tv

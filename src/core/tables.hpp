@@ -17,7 +17,7 @@ enum class Key : std::uint16_t {
 #undef KEY
 };
 constexpr int kKeyCount = 0
-#define KEY(name, def, lo, hi) +1
+#define KEY(name, def, lo, hi) +1  // NOLINT(bugprone-macro-parentheses): counts the rows
 #include "core/savekeys.def"
 #undef KEY
     ;
@@ -30,7 +30,7 @@ enum class Item : std::uint8_t {
 #undef ITEM
 };
 constexpr int kItemCount = 0
-#define ITEM(id, shown) +1
+#define ITEM(id, shown) +1  // NOLINT(bugprone-macro-parentheses)
 #include "core/items.def"
 #undef ITEM
     ;
@@ -44,8 +44,8 @@ enum class SceneId : std::uint8_t {
 #undef SCREEN
 };
 constexpr int kSceneCount = 0
-#define ROOM(number, name, parent) +1
-#define SCREEN(name) +1
+#define ROOM(number, name, parent) +1  // NOLINT(bugprone-macro-parentheses)
+#define SCREEN(name) +1                // NOLINT(bugprone-macro-parentheses)
 #include "core/scenes.def"
 #undef ROOM
 #undef SCREEN
@@ -62,8 +62,8 @@ struct ItemInfo {
 };
 struct SceneInfo {
   std::string_view name;
-  int number;                       // 1..118 for rooms, 0 for the other screens
-  std::optional<SceneId> parent;    // where the back area leads
+  int number;                     // 1..118 for rooms, 0 for the other screens
+  std::optional<SceneId> parent;  // where the back area leads
   bool room;
 };
 
@@ -74,8 +74,12 @@ const SceneInfo& info(SceneId scene);
 constexpr Key family(Key first, int k) {
   return static_cast<Key>(static_cast<int>(first) + k - 1);
 }
-constexpr Item itemAt(int position) { return static_cast<Item>(position); }  // 1..82
-constexpr int position(Item item) { return static_cast<int>(item); }
+constexpr Item itemAt(int position) {
+  return static_cast<Item>(position);
+}  // 1..82
+constexpr int position(Item item) {
+  return static_cast<int>(item);
+}
 
 std::optional<Key> keyNamed(std::string_view name);
 std::optional<Item> itemNamed(std::string_view id);  // "none" gives Item::none

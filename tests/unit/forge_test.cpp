@@ -198,7 +198,7 @@ TEST(PlatformTiles, TheMarkedCellsCanBeReachedFromANewGameByTouchesAlone) {
   // platform below.
   struct Key {
     int one, eight, nine, free;
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
   };
   const auto keyof = [](const Platform& p) {
     int free = 0;

@@ -66,7 +66,8 @@ std::vector<std::vector<BitmapFont::Placed>> linesOf(const BitmapFont::Layout& l
   std::map<long, std::vector<BitmapFont::Placed>> byRow;
   for (const auto& p : l.glyphs) byRow[std::lround(p.y - offsetOf(glyphOf(p)))].push_back(p);
   std::vector<std::vector<BitmapFont::Placed>> out;
-  for (auto& [row, glyphs] : byRow) out.push_back(glyphs);
+  out.reserve(byRow.size());
+  for (auto& [row, glyphs] : byRow) out.push_back(std::move(glyphs));
   return out;
 }
 
@@ -97,7 +98,8 @@ TEST_F(FontTest, LinesBreakGreedilyAtWordsWithinTheWrapWidth) {
   const std::string story =
       "The castle gate closed behind you with a heavy sound. Somewhere above, a bell rang "
       "twice; then nothing. Find a way out (if there is one) before nightfall!";
-  for (float wrap = 60; wrap <= 900; wrap += 37) {
+  for (int width = 60; width <= 900; width += 37) {
+    const auto wrap = static_cast<float>(width);
     const auto l = lay(story, wrap);
     const auto lines = linesOf(l);
     ASSERT_EQ(static_cast<int>(lines.size()), l.lines) << wrap;

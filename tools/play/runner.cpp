@@ -540,7 +540,7 @@ class CaseRunner {
     if (c == "set") {
       if (!args(2) || !needNotStarted()) return false;
       StoreMap& m = session_->store.saved["settings"];
-      const std::string key = w[1];
+      const std::string& key = w[1];
       bool known = keyNamed(key).has_value();
       bool slot = false;
       for (int s = 1; s <= kSlotCount; ++s) slot = slot || key == slotKey(s);

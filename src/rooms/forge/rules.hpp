@@ -96,8 +96,8 @@ constexpr int kTiles = 11, kCells = 12, kColumns = 4;
 
 // Cells run row by row from the top left, 151 units apart.
 constexpr Vec2 cellcentre(int cell) {
-  return {345.0f + 151.0f * static_cast<float>((cell - 1) % kColumns),
-          128.0f + 151.0f * static_cast<float>((cell - 1) / kColumns)};
+  const int column = (cell - 1) % kColumns, row = (cell - 1) / kColumns;
+  return {345.0f + 151.0f * static_cast<float>(column), 128.0f + 151.0f * static_cast<float>(row)};
 }
 constexpr bool samerow(int a, int b) {
   return (a - 1) / kColumns == (b - 1) / kColumns;

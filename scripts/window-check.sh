@@ -27,10 +27,15 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "window-check: no window appeared"; cat "$work/err.log"; exit 1; }
 
-# The splash cannot be skipped: the start area takes touches after 7 seconds.
-sleep 8
-xdotool mousemove --window "$window" 568 390 click 1
-sleep 3
+# The splash cannot be skipped: the start area takes touches 7 seconds after the first frame, which
+# a cold start on a slow machine may show late. Touch it until the title comes.
+sleep 7
+for _ in $(seq 20); do
+  xdotool mousemove --window "$window" 568 390 click 1
+  sleep 1
+  [ "$(grep -c '^1: createScene event$' "$work/out.log" || true)" -ge 2 ] && break
+done
+sleep 2
 # The exit event: what a window manager's close button or a shutdown sends.
 kill -TERM "$game"
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

@@ -2,7 +2,7 @@
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libgles-dev libegl-dev libgl1-mesa-dri libpng-dev)
-TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils python3 dpkg-dev desktop-file-utils)
+TEST_PACKAGES=(googletest libgtest-dev xvfb xdotool x11-utils python3 dpkg-dev desktop-file-utils file)
 # The browser build: Emscripten (Debian's, with its own clang) and a web server to try it with;
 # to check it, Chromium driven over its DevTools protocol from Debian's Python.
 WEB_PACKAGES=(emscripten cmake ninja-build python3)

@@ -37,7 +37,7 @@ def line(lead, words, w, h):
         parts = [small, big]
     gap = -4 * SCALE
     total = sum(p.height for p in parts) + gap * (len(parts) - 1)
-    fit = min(1.0, w * 0.96 / max(p.width for p in parts), h * 0.98 / total)
+    fit = min(1.0, w * 0.9 / max(p.width for p in parts), h * 0.86 / total)
     parts = [p.resize((round(p.width * fit), round(p.height * fit)), Image.LANCZOS) for p in parts]
     total = sum(p.height for p in parts) + round(gap * fit) * (len(parts) - 1)
     out = Image.new("RGBA", (w, h), (0, 0, 0, 0))
@@ -45,7 +45,18 @@ def line(lead, words, w, h):
     for p in parts:
         out.alpha_composite(p, ((w - p.width) // 2, y))
         y += p.height + round(gap * fit)
-    return out
+    return shaded(out)
+
+
+def shaded(words):
+    """The lettering over a soft dusk of shadow, so that it reads over the bright country of the
+    picture behind it."""
+    a = np.array(words, float)
+    glow = flat.blur(a[..., 3] / 255, 7 * SCALE)
+    glow = np.clip(glow * 2.2, 0, 1) * 0.6
+    halo = Image.fromarray(flat.rgba(np.array(INK) * 0.6, glow).round().clip(0, 255).astype("u1"), "RGBA")
+    halo.alpha_composite(words)
+    return halo
 
 
 @picture(

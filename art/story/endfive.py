@@ -8,7 +8,8 @@ import math
 import numpy as np
 
 from introtwo import Chamber
-from storyset import ember, orb, prisoner, spire
+from hooded import hooded
+from storyset import ember, orb, spire
 from kit.blender import *
 
 SCENE = "endfive"
@@ -38,7 +39,7 @@ class Breaking(Chamber):
 
     def figure(self):
         self.feet = FEET
-        man = prisoner(look=(0, 30), arm=tuple(HAND), cell=0.006 if not self.job.draft else 0.01)
+        man = hooded(look=(0, 30), arm=tuple(HAND), cell=0.006 if not self.job.draft else 0.01)
         put(man, FEET, (0, 0, YAW))
         foot = feet_world(HAND - (0, 0, 0.45))
         if not self.broken:

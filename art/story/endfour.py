@@ -4,7 +4,8 @@ hands empty. A beacon still burns red on the gate tower, where the game sets its
 
 from castle import castle, hills, tower
 from realm import sun
-from storyset import backdrop, ember, prisoner, sky, wool
+from army import kinds, place
+from storyset import backdrop, ember, sky, wool
 from kit.blender import *
 
 SCENE = "endfour"
@@ -14,23 +15,20 @@ BEACON_AT = (472, 95)
 
 
 def kneeling(points, seed):
-    """Beaten soldiers on their knees, heads bowed: one cloaked figure, crouched low, set down
-    again and again, each turned a little differently."""
+    """Beaten soldiers on their knees, heads bowed, their hands empty: kneeling men of several
+    kinds, each set down with its own size and turn, facing the gate."""
     r = Rng(seed)
-    one = prisoner(look=(0, -40), cell=0.012)
-    for ob in one.children:
-        ob.data.materials[0] = wool()
-    put(one, vec(*points[0]), (0, 0, 180), 1)
-    one.scale = (1.05, 1.05, 0.6)
-    for p in points[1:]:
-        twin = one.copy()
-        bpy.context.scene.collection.objects.link(twin)
-        for child in one.children:
-            c = child.copy()
-            bpy.context.scene.collection.objects.link(c)
-            c.parent = twin
-        twin.location = vec(*p)
-        twin.rotation_euler = (0, 0, np.radians(180 + r.uniform(-25, 25)))
+    pool = kinds(wool(), vec(0.2, 0.16, 0.12), 0.012, seed)
+    for k, ob in enumerate(pool):
+        # Their coats in the browns and dun greys of wool, each kind its own.
+        tint = ob.data.attributes["tint"].data
+        c = np.empty(len(tint) * 3, "f")
+        tint.foreach_get("vector", c)
+        grey = c.reshape(-1, 3).mean(1, keepdims=True)
+        hue = np.array(((1.15, 0.9, 0.72), (1.0, 0.95, 0.9), (1.2, 0.85, 0.7), (0.95, 0.92, 0.95))[k % 4])
+        tint.foreach_set("vector", (grey * hue).ravel().astype("f"))
+    for p in points:
+        place(pool[r.randint(len(pool))], p, 180 + r.uniform(-25, 25), r.normal(1.0, 0.06))
 
 
 def weapons(centre, count, spread, seed):
@@ -51,15 +49,39 @@ def weapons(centre, count, spread, seed):
 
 
 def fallen(at, yaw):
-    """The warlord where he fell: a long black cloak spread on the stones, a horned helm rolled
-    from his head, his great sword beside his hand."""
-    def field(p):
-        body = egg(p, vec(0, 0, 0.12), (0.32, 0.95, 0.16))
-        cloak = egg(p, vec(0.1, 0.1, 0.03), (0.75, 1.15, 0.05)) + 0.02 * noise(p, 5, 2)
-        shoulders = egg(p, vec(0, -0.65, 0.15), (0.3, 0.16, 0.13))
-        return melt(0.06, body, cloak, shoulders)
-    v, f, _ = sculpt(field, (-0.9, -1.3, -0.05), (0.95, 1.3, 0.35), 0.015)
-    cloak = build("warlord", wool(), [(v, f, np.broadcast_to(vec(0.03, 0.025, 0.03), v.shape))])
+    """The warlord where he fell: face down in his black plate, one arm flung out toward his great
+    sword, the other under him, his legs sprawled; his long cloak spread over his back and across
+    the stones, and his horned helm rolled from his head."""
+
+    def armour(p):
+        parts = [
+            egg(p, vec(0, -0.42, 0.16), (0.24, 0.3, 0.13)),  # the back and breastplate
+            egg(p, vec(0, -0.05, 0.13), (0.19, 0.18, 0.1)),  # the hips and tassets
+            egg(p, vec(0.02, -0.86, 0.11), (0.085, 0.12, 0.09)),  # the bare head, face to the stones
+            rod(p, vec(0, -0.7, 0.14), vec(0, -0.8, 0.12), 0.06),
+        ]
+        for s, knee, foot in ((1, (0.16, 0.42, 0.08), (0.2, 0.85, 0.07)), (-1, (-0.2, 0.38, 0.1), (-0.34, 0.78, 0.08))):
+            parts += [rod(p, vec(0.09 * s, 0.05, 0.12), vec(*knee), 0.075), rod(p, vec(*knee), vec(*foot), 0.06),
+                      egg(p, vec(*foot) + (0, 0.06, 0.02), (0.05, 0.1, 0.05))]  # fmt: skip
+        # The right arm flung out toward the sword, the left bent under the chest.
+        parts += [rod(p, vec(0.22, -0.58, 0.16), vec(0.5, -0.68, 0.08), 0.065), rod(p, vec(0.5, -0.68, 0.08), vec(0.62, -0.5, 0.06), 0.055),
+                  egg(p, vec(0.64, -0.45, 0.05), (0.05, 0.06, 0.04)),
+                  rod(p, vec(-0.22, -0.58, 0.15), vec(-0.3, -0.4, 0.07), 0.065), rod(p, vec(-0.3, -0.4, 0.07), vec(-0.12, -0.5, 0.05), 0.055)]  # fmt: skip
+        return melt(0.04, *parts)
+
+    def cloak(p):
+        # Thrown over his back from the shoulders, and spread on the ground to his left and past
+        # his feet in a few broad folds.
+        over = np.maximum(armour(p) - 0.025, 0.1 - p[..., 2])
+        over = np.maximum(over, p[..., 1] - 0.45)
+        over = np.maximum(over, -0.62 - p[..., 1])
+        spread = egg(p, vec(-0.3, 0.15, 0.015), (0.62, 0.95, 0.035)) + 0.012 * np.sin(p[..., 0] * 14 + 3 * noise(p, 3))
+        return melt(0.06, over, spread)
+
+    v, f, _ = sculpt(armour, (-0.6, -1.05, -0.02), (0.8, 1.05, 0.35), 0.012)
+    plate = build("warlord", mat.iron(0.15), [(v, f, np.broadcast_to(vec(0.12, 0.11, 0.11), v.shape))])
+    v, f, _ = sculpt(cloak, (-1.0, -0.7, -0.02), (0.5, 1.15, 0.36), 0.012)
+    cloth = build("cloak", wool(), [(v, f, vec(0.035, 0.012, 0.014) * (0.7 + 0.6 * noise(v, 4, 3))[:, None])])
     def helm(p):
         h = egg(p, vec(0, 0, 0.15), (0.14, 0.16, 0.15))
         for s in (-1, 1):
@@ -67,9 +89,10 @@ def fallen(at, yaw):
         return h
     hv, hf, _ = sculpt(helm, (-0.4, -0.25, -0.05), (0.4, 0.25, 0.5), 0.008)
     h = build("helm", mat.iron(0.3), [(hv, hf, 0.5)])
-    sword = build("sword", mat.iron(0.2), [tube([(0.55, -0.4, 0.03), (0.6, 0.9, 0.03)], 0.03, 4),
-                                          tube([(0.42, -0.4, 0.04), (0.7, -0.42, 0.04)], 0.025, 4)])  # fmt: skip
-    g = group("fallen", cloak, sword, put(h, (-0.7, -1.4, 0), (80, 0, 30)))
+    sword = build("sword", mat.iron(0.2), [tube([(0.72, -0.42, 0.03), (0.8, 0.95, 0.03)], 0.03, 4),
+                                          tube([(0.58, -0.4, 0.04), (0.86, -0.44, 0.04)], 0.025, 4),
+                                          tube([(0.71, -0.42, 0.03), (0.7, -0.62, 0.03)], 0.022, 5)])  # fmt: skip
+    g = group("fallen", plate, cloth, sword, put(h, (-0.75, -1.3, 0), (80, 0, 30)))
     return put(g, at, (0, 0, yaw))
 
 

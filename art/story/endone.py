@@ -4,8 +4,10 @@ valley; great crystals glow and fade in turn round it, and red flares cross the 
 """
 
 from realm import VIOLET, Realm, sun
-from storyset import coverage, cutout, orb, prisoner, rift, rift_sheet, spire
+from hooded import hooded
+from storyset import coverage, cutout, orb, rift, rift_sheet, spire
 from kit.blender import *
+import hooded as hooded_set
 import realm
 from storyset import fresh
 
@@ -51,7 +53,7 @@ def build_scene(job, lit=()):
     rift_sheet(rift(strength=1.2), wall.world(0.45 + half, top / 2, -0.1), half + 0.02, top / 2 + 0.02)
     light(wall.world(0.45 + half, 1.6, 1.2), VIOLET, 120, 1.0)
     outcrop(g + (0, 0.3, 0), 93, 2.4)
-    man = prisoner(look=(0, -10), cell=0.006 if not job.draft else 0.01)
+    man = hooded(look=(0, -10), cell=0.006 if not job.draft else 0.01)
     staff, tip = spire(1.5)
     put(staff, (-0.2, -0.1, 0.05), (0, -4, 0))
     glow = orb(tip + (-0.2 - 0.1, -0.1, 0.05), 0.05, power=3)
@@ -73,7 +75,7 @@ def end1(job):
 @picture("endlight{1-4}.jpg", scene=SCENE, kind="patch", base=BASE)
 def lights(job):
     for k, name in LIGHTS.items():
-        fresh(realm)
+        fresh(realm, hooded_set)
         build_scene(job, lit=(k,))
         patch(job, name, BASE, job.rect(SCENE, "images/" + name), 30)
 

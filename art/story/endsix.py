@@ -1,7 +1,11 @@
 """The sixth scene of the ending, and the ground of the credits: peace. The castle stands on its
-hill in the first sun, banners on its towers, and its people come home along the road below."""
+hill in the first sun, banners on its towers, and its people come home along the road below.
+Morning mist still lies in the valley; copses of trees stand on the slopes, and the country
+fades in the haze to blue ridges far behind. The sun is low on the right, so every wall, tree
+and walker has its long shadow toward the left.
+"""
 
-from castle import banner, castle, hills
+from castle import banner, castle
 from realm import sun
 from storyset import backdrop, sky
 from kit.blender import *
@@ -9,41 +13,124 @@ from kit.blender import *
 SCENE = "endsix"
 BASE = "end6.jpg"
 VIEW = Camera((0, 0, 5.0), yaw=0, pitch=5, focal=800)
-GATE_AT = (600, 330)
+HAZE = vec(0.62, 0.6, 0.66)  # the colour the far country fades to
 
 
-def people(points, seed):
-    """Small figures walking home: cloaks and hoods, some with bundles, in a straggling line."""
+def country(seed=141, grass=(0.14, 0.16, 0.05)):
+    """Rolling country rising gently to ridges, grass and bare earth by noise, the far land
+    tinted toward the haze by its distance; returns its height at a point."""
+    x, y = np.meshgrid(np.linspace(-260, 260, 241), np.geomspace(3, 520, 230), indexing="ij")
+    p = np.c_[x.ravel(), y.ravel(), 0 * x.ravel()]
+
+    def height(p):
+        base = 3 * noise(p, 0.012, 4) + 0.6 * noise(p, 0.1, 3)
+        ridge = 16 * step(120, 360, p[:, 1]) * (0.5 + noise(p, 0.01, 2))
+        far = 38 * step(330, 500, p[:, 1]) * (0.55 + 0.7 * noise(p * (1, 0.3, 1), 0.008, 3))
+        return base + ridge + far
+
+    p[:, 2] = height(p)
+    n = noise(p, 0.2, 3)
+    tint = blend(vec(*grass) * (0.7 + 0.6 * n)[:, None], (0.16, 0.12, 0.08), step(0.2, 0.7, noise(p, 0.05, 3)))
+    # Fields and meadows in lighter and darker patches near by.
+    tint = tint * (0.85 + 0.3 * step(0.3, 0.5, noise(p, 0.03, 2)))[:, None]
+    tint = blend(tint, HAZE * 0.55, step(60, 420, p[:, 1]) ** 0.7)
+    # Morning mist still lying in the hollows: the low ground paler and cooler.
+    low = step(1.0, -2.0, p[:, 2] - 3 * step(120, 360, p[:, 1])) * step(20, 60, p[:, 1])
+    tint = blend(tint, HAZE * 0.7, 0.7 * low)
+    build("hills", mat.stone(), [(p, quads(*x.shape), tint)], 0)
+    return lambda xx, yy: float(height(vec(xx, yy, 0)[None])[0])
+
+
+def crown(centre, w, h, seed, fine=16):
+    """A tree's crown as one sculpted mass of foliage: lobes melted together and roughened by
+    noise, so its edge breaks up like leaves, lighter where the sky lights its top."""
+    r = Rng(seed)
+    lobes = [centre + r.normal(0, 1, 3) * (w * 0.22, w * 0.22, h * 0.14) for _ in range(7)]
+    radii = [w * r.uniform(0.22, 0.34) for _ in lobes]
+    off = r.uniform(0, 50, 3)
+
+    def field(p):
+        d = melt(w * 0.08, *[np.linalg.norm(p - c, axis=-1) - rr for c, rr in zip(lobes, radii)])
+        leaves = np.abs(noise(p + off, 22 / w, 2))
+        return d + w * (0.07 * noise(p + off, 4 / w, 3) + 0.035 * noise(p + off, 11 / w, 2) + 0.03 * leaves)
+
+    ext = vec(w * 0.85, w * 0.85, h * 0.6)
+    return sculpt(field, centre - ext, centre + ext, w / fine, lambda v: 1)
+
+
+def trees(height, spots, seed, size=1.0):
+    """Copses and lone trees: leafy crowns on short trunks, bluer with distance."""
+    r, crowns, trunks = Rng(seed), [], []
+    for cx, cy, n, spread in spots:
+        for _ in range(n):
+            x, y = cx + r.normal(0, spread), cy + r.normal(0, spread * 0.6)
+            h = r.uniform(5, 9) * size
+            z = height(x, y) - 0.3
+            w = h * r.uniform(0.55, 0.75)
+            far = step(40, 260, y)
+            c = blend(vec(0.07, 0.1, 0.035) * r.uniform(0.7, 1.3), HAZE * 0.5, np.array(far))
+            centre = vec(x, y, z + h * 0.62)
+            v, f, _ = crown(centre, w, h, r.randint(1 << 20), 16 if size <= 1 else 40)
+            n = noise(v, 1.2 / w * 6, 2) + 0.5 * noise(v, 30 / w, 2)
+            tint = c * (0.7 + 0.45 * n).clip(0.3, 1.6)[:, None] * (0.8 + 0.5 * step(-0.3, 0.4, (v[:, 2] - centre[2]) / h))[:, None]
+            crowns.append((v, f, tint))
+            trunks.append(tube([(x, y, z), (x + r.normal(0, 0.05) * h, y, z + h * 0.5)], h * 0.045, 6, tint=(0.12, 0.09, 0.06)))
+    build("crowns", mat.plain(0.9), crowns, 0)
+    build("trunks", mat.wood(), trunks, 0)
+
+
+CLOTH = [(0.25, 0.16, 0.1), (0.35, 0.1, 0.07), (0.12, 0.15, 0.25), (0.2, 0.2, 0.1), (0.3, 0.26, 0.2),
+         (0.16, 0.1, 0.14)]  # fmt: skip
+
+
+def walkers(points, seed):
+    """The castle's people on the road home: cloaked and hooded walkers of every height, a few
+    with bundles on their backs or a child at their side, in twos and threes."""
     r, forms = Rng(seed), []
     for p in points:
-        h = r.uniform(1.5, 1.8)
-        body = moved(box((0.45, 0.35, h * 0.7), 0.15, r.uniform(0.6, 1.3)), p + (0, 0, h * 0.35))
-        head = moved(box((0.22, 0.22, 0.24), 0.1, r.uniform(0.7, 1.1)), p + (0, 0, h * 0.83))
-        forms += [body, head]
-        if r.rand() < 0.4:
-            forms.append(moved(box((0.35, 0.3, 0.3), 0.1, 1.3), p + (0.1, 0.2, h * 0.72)))
-    cloth = [(v, f, np.broadcast_to(vec(0.2, 0.14, 0.1) * c, v.shape)) for v, f, c in forms]
-    build("people", mat.plain(0.8), cloth, 30)
+        for k in range(r.choice([1, 1, 2, 2, 3])):
+            h = r.uniform(1.45, 1.85)
+            at = vec(*p) + (r.normal(0, 0.6), r.normal(0, 0.6), 0)
+            c = vec(*CLOTH[r.randint(len(CLOTH))]) * r.uniform(0.8, 1.2)
+            # A cloak flaring to the ankle, shoulders, a neck and a hooded head.
+            zs = np.array([0, 0.05, 0.3, 0.55, 0.74, 0.8, 0.84, 0.86, 0.9, 0.96, 1.0]) * h
+            radii = np.array([0.2, 0.24, 0.19, 0.15, 0.18, 0.17, 0.1, 0.065, 0.1, 0.085, 0.01]) * h * r.uniform(0.9, 1.1)
+            path = np.c_[np.zeros(11), np.zeros(11), zs] + at
+            path[:, 1] += np.linspace(0, r.normal(0, 0.06), 11)  # leaning into the walk
+            forms.append(tube(path, radii, 10, tint=c))
+            if r.rand() < 0.3:  # a walking staff
+                forms.append(tube([at + (0.3, -0.1, 0), at + (0.34, -0.12, h * 0.95)], 0.025, 4, tint=vec(0.2, 0.14, 0.09)))
+            if r.rand() < 0.35:
+                forms.append(moved(box((0.35, 0.28, 0.4), 0.12, vec(0.3, 0.22, 0.12)), at + (0, 0.18, h * 0.7)))
+            if r.rand() < 0.15:  # a child beside them
+                forms.append(tube(np.c_[np.zeros(11), np.zeros(11), zs * 0.6] + at + (0.5, 0, 0), radii * 0.62, 10, tint=c * 0.8))
+    build("people", mat.plain(0.8), forms, 30)
 
 
 @picture(BASE, scene=SCENE)
 def end6(job):
     VIEW.use()
-    ground = hills(141, grass=(0.14, 0.16, 0.05))
+    height = country()
     front = vec(6, 75, 7)
     # The hill the castle stands on.
-    build("mound", mat.stone(), [weather(moved(sculpt(lambda p: egg(p, vec(0, 0, 0), (70, 45, 9)) + 0.6 * noise(p, 0.2, 2),
-                                                       (-73, -48, -1), (73, 48, 10), 0.8,
-                                                       lambda v: vec(0.13, 0.14, 0.05) * (0.7 + 0.6 * noise(v, 0.3, 3))[:, None]), front + (0, 14, -8.7)), 0.3)], 0)  # fmt: skip
-    parts = castle(front)
+    build("mound", mat.stone(), [weather(moved(sculpt(lambda p: egg(p, vec(0, 0, 0), (70, 45, 12.3)) + 0.6 * noise(p, 0.2, 2),
+                                                       (-73, -48, 2), (73, 48, 13.3), 0.8,
+                                                       lambda v: vec(0.13, 0.14, 0.05) * (0.7 + 0.6 * noise(v, 0.3, 3))[:, None]), front + (0, 14, -12)), 0.3)], 0)  # fmt: skip
+    castle(front)
     for k, x in enumerate((-6.5, 6.5, -26, 26)):
         top = front + (x, 1.5 + (9.5 if abs(x) > 20 else 0), 18 if abs(x) > 20 else 17)
         banner(top + (0, -2.8, 0.3), 3.5, 1.1, (0.5, 0.06, 0.04) if k % 2 else (0.08, 0.12, 0.35), 150 + k)
     # The road down from the gate, and the people on it.
     road = [front + (0, -2, -8) + (np.sin(t * 2.5) * 14 * t, -t * 60, 0) for t in np.linspace(0.05, 1, 40)]
-    people([p + (Rng(i).normal(0, 0.8), 0, 0.0) for i, p in enumerate(road[3:38])], 151)
+    walkers([p + (Rng(i).normal(0, 0.8), 0, 0.0) for i, p in enumerate(road[4:36:2])], 151)
     build("road", mat.stone(), [tube(road, 1.6, 6, flat=0.05, tint=(0.35, 0.3, 0.22))], 0)
-    backdrop(sky((0.05, 0.12, 0.3), (0.9, 0.55, 0.35), (1.0, 0.7, 0.45)), vec(0, 420, -40), 0, 1200, 360)
-    sun((0.75, -0.55, 0.28), (1.0, 0.72, 0.48), 4.0, 2)
-    sun((0.3, 0.5, 0.8), (0.5, 0.6, 0.9), 0.5, 30)
+    # Copses on the slopes either side, lone trees by the road, and woods on the far ridges.
+    trees(height, [(-60, 40, 12, 6), (-38, 95, 8, 5), (55, 35, 9, 5), (80, 110, 12, 8), (-95, 150, 16, 10),
+                   (120, 170, 14, 10), (-30, 60, 3, 3), (35, 55, 4, 3), (-75, 75, 6, 4), (95, 70, 6, 4)], 152)  # fmt: skip
+    # Two old trees near by on either side, framing the view.
+    trees(height, [(-12.5, 18, 1, 0.1), (14.5, 22, 1, 0.1), (-22, 30, 2, 3)], 155, size=1.5)
+    backdrop(sky((0.16, 0.3, 0.55), (1.0, 0.72, 0.5), (1.0, 0.62, 0.42)), vec(0, 560, -10), 0, 1600, 300)
+    sun((0.8, -0.3, 0.22), (1.0, 0.72, 0.48), 4.2, 2)
+    sun((0.2, 0.5, 0.8), (0.5, 0.6, 0.9), 0.6, 30)
+    sun((-0.2, -1.0, 0.35), (0.7, 0.72, 0.85), 0.35, 40)  # the sky's light from behind us, into the shadows
     background(job, BASE)

@@ -4,10 +4,13 @@ glow, the mist where the army stands and a crystal at the edge of the valley pul
 other; the game sets its red flare on the orb.
 """
 
-from realm import CRYSTAL, Realm, kneeling_ranks, mist_bank, sun
-from storyset import orb, prisoner, spire
+from army import kneeling_ranks
+from hooded import hooded
+from realm import CRYSTAL, Realm, ghostly, mist_bank, sun
+from storyset import orb, spire
 from kit import files
 from kit.blender import *
+import hooded as hooded_set
 import realm
 from storyset import fresh, patch_within
 
@@ -30,7 +33,7 @@ def build_scene(job, lit=()):
         front = VIEW.pos + ray * d / np.linalg.norm(ray[:2])
         front[2] = realm.height(front[0], front[1])
         fronts.append((front, rows, n, 1.5))
-    kneeling_ranks(fronts, 110)
+    kneeling_ranks(fronts, 110, ghostly(), cell=0.012 if not job.draft else 0.02)
     mid = realm.ground(690, 300)
     mist_bank(mid + (0, 6, 0.1), 80, 50, 4, (0.6, 0.5, 0.85), 1.2 if 2 in lit else 0.35, 111)
     # The prisoner, near, from behind, the spire held high in the left hand.
@@ -38,7 +41,7 @@ def build_scene(job, lit=()):
     hand = VIEW.pos + VIEW.ray(ORB_AT[0], ORB_AT[1] + 95) * 3.4
     yaw = 190
     body = hand - turn(z=yaw) @ hand_local
-    man = prisoner(look=(-10, 18), arm=tuple(hand_local), cell=0.006 if not job.draft else 0.01)
+    man = hooded(look=(-10, 18), arm=tuple(hand_local), cell=0.006 if not job.draft else 0.01)
     put(man, body, (0, 0, yaw))
     staff, tip = spire(1.5)
     put(staff, hand - (0, 0, 1.2))
@@ -80,7 +83,7 @@ def end2(job):
 @picture("end2light{1-3}.jpg", scene=SCENE, kind="patch", base=BASE)
 def lights(job):
     for k, name in LIGHTS.items():
-        fresh(realm)
+        fresh(realm, hooded_set)
         build_scene(job, lit=(k,))
         rect = job.rect(SCENE, "images/" + name)
         patch_within(job, name, BASE, rect, 14)

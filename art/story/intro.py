@@ -4,7 +4,8 @@ and on the prisoner's hood. The game lays the flame between the picture and the 
 brighter torchlight in and out over the window's wall.
 """
 
-from storyset import coverage, cutout, prisoner
+from hooded import hooded
+from storyset import coverage, cutout
 from kit.blender import *
 
 SCENE = "intro"
@@ -42,7 +43,7 @@ class Cell:
         feet = VIEW.hit(1000, 1060)
         to = self.back.world(self.window.mid, 0) - feet
         yaw = np.degrees(np.arctan2(to[0], -to[1]))
-        put(prisoner(look=(0, 24), cell=0.006 if not self.job.draft else 0.01), feet, (0, 0, yaw))
+        put(hooded(look=(-6, 22), cell=0.006 if not self.job.draft else 0.01), feet, (0, 0, yaw))
 
     def dress(self):
         r, back = Rng(36), self.back
@@ -77,9 +78,9 @@ class Cell:
         light((-2.5, 2.0, 2.6), MOON, 18, 0.8)
         light(feet + (0.9, 1.0, 2.2), MOON, 60, 0.2, feet + (0, 0, 1.3), 40)
         # A little warmth thrown back from the floor, so the cloak's wool shows.
-        light(VIEW.pos + (0.6, 0.4, -0.6), (1, 0.72, 0.5), 10, 0.6)
+        light(VIEW.pos + (0.6, 0.4, -0.6), (1, 0.72, 0.5), 24, 0.6)
         # The rim on the prisoner's hood from the window.
-        light(feet + (-0.7, 1.3, 1.9), TORCH, 160 * power, 0.15, feet + (0, 0, 1.45), 40)
+        light(feet + (-0.7, 1.3, 1.9), TORCH, 220 * power, 0.15, feet + (0, 0, 1.45), 40)
 
 
 @picture(BASE, scene=SCENE)

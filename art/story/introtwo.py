@@ -4,7 +4,8 @@ burn on the wall to either side. The game lays its portal clouds over the gatewa
 sorcerer, lifted out of this picture, over the clouds.
 """
 
-from storyset import coverage, cutout, orb, rift, rift_sheet, sorcerer, spire
+from mage import mage
+from storyset import coverage, cutout, orb, rift, rift_sheet, spire
 from kit.blender import *
 
 SCENE = "introtwo"
@@ -55,11 +56,12 @@ class Chamber:
         yaw = -135
         reach = (0.1, -0.8, 1.66)
         lift = (-0.34, -0.12, 1.88)
-        robe = sorcerer(reach, lift, cell=0.008 if not self.job.draft else 0.012)
         foot = vec(*lift) - (0, 0, 0.95)
         staff, tip = spire(1.4)
         # The staff leans toward the gateway, its orb held out over the light.
         tilt = turn(x=-22)
+        grip = foot + tilt @ vec(0, 0, 0.85)
+        robe = mage(reach, tuple(grip), cell=0.008 if not self.job.draft else 0.012)
         put(staff, foot, (-22, 0, 0))
         glow = orb(tilt @ tip + foot, 0.06, power=12)
         self.figure_parts = [robe, staff, glow]

@@ -5,33 +5,12 @@ the sorcerer's apprentice, turned to stone, holding the orb. Each is a bust in a
 
 from functools import lru_cache
 
-from storyset import backdrop, ember, orb, prisoner
+from hooded import hooded
+from storyset import backdrop, ember, orb
 from kit import files
 from kit.blender import *
 
 SIZE = (100, 150)
-
-
-def face_field(p):
-    """A gaunt face facing -y, its chin at about z 1.46, for the prisoner and the statue."""
-    parts = [
-        egg(p, vec(0, 0.0, 1.585), (0.078, 0.092, 0.1)),
-        egg(p, vec(0, -0.035, 1.505), (0.056, 0.065, 0.052)),
-        rod(p, vec(0, -0.094, 1.588), vec(0, -0.114, 1.545), 0.013),
-        egg(p, vec(0, -0.08, 1.603), (0.064, 0.022, 0.016)),
-        egg(p, vec(-0.04, -0.07, 1.545), (0.022, 0.02, 0.018)),
-        egg(p, vec(0.04, -0.07, 1.545), (0.022, 0.02, 0.018)),
-    ]
-    head = melt(0.02, *parts)
-    for s in (-1, 1):
-        head = carve(0.01, head, egg(p, vec(0.032 * s, -0.095, 1.578), (0.02, 0.018, 0.011)))
-    return head
-
-
-def face(tint, material, cell=0.003):
-    v, f, _ = sculpt(face_field, (-0.11, -0.16, 1.42), (0.11, 0.1, 1.72), cell)
-    c = np.tile(vec(*tint), (len(v), 1)) * (0.9 + 0.2 * noise(v, 30, 2))[:, None]
-    return build("face", material, [(v, f, c)])
 
 
 def frame(job, name):
@@ -55,55 +34,76 @@ def frame(job, name):
 
 @picture("eveport.jpg", kind="background")
 def eveport(job):
-    view = Camera((0, 0, 0), 14, -4, 210, SIZE)
-    head = vec(0, 0, 1.5)
-    view.aim(head + (0, 0, 0.05), 50, 70, 1.0).use()
-    man = prisoner(look=(8, -6), cell=0.004)
-    for ob in man.children:
-        if ob.name.startswith("face"):
-            bpy.data.objects.remove(ob)
-    turned = put(group("head", face((0.5, 0.33, 0.24), mat.plain(0.6))), (0, 0, 1.45), (-6, 0, 8))
-    for ob in turned.children:
-        ob.location = (0, 0, -1.45)
-    # The cell's wall behind, far and dim.
-    Wall((-3, 1.6), (3, 1.6), 3, 71).build()
-    light((-0.75, -0.35, 1.7), TORCH, 26, 0.05, head + (0, -0.1, 0.05), 50)
-    light((0.6, 0.5, 1.9), MOON, 14, 0.2)
-    light((0.2, -1.5, 1.2), (1, 0.8, 0.6), 0.5, 0.5)
-    light((-0.6, 0.9, 1.5), TORCH, 30, 0.3)
+    """The prisoner, close: the face turned a little toward the torch, which lights one side of it
+    and leaves the other in the hood's shade."""
+    eve(1)
     background(job, "eveport.jpg")
     frame(job, "eveport.jpg")
 
 
+def eve(k):
+    """The prisoner's portrait set, its camera `k` times the portrait's size."""
+    view = Camera((0, 0, 0), 14, -4, 210 * k, (SIZE[0] * k, SIZE[1] * k))
+    head = vec(0, 0, 1.57)
+    view.aim(head, 50 * k, 66 * k, 0.74).use()
+    hooded(look=(10, -4), cell=0.0038, face_cell=0.0022, lo_z=1.1)
+    # A worn brass brooch clasping the cape at the throat, on its short cord.
+    build("brooch", mat.brass(), [moved(ring(0.016, 0.0045), (0, -0.142, 1.415), (90, 0, 0)),
+                                  moved(box((0.012, 0.008, 0.012), 0.004), (0, -0.145, 1.415))])  # fmt: skip
+    build("cord", mat.wood(), [tube([(-0.045, -0.128, 1.44), (-0.016, -0.142, 1.418)], 0.004, 5),
+                               tube([(0.045, -0.128, 1.44), (0.016, -0.142, 1.418)], 0.004, 5)])  # fmt: skip
+    # The cell's wall behind, far and dim.
+    Wall((-3, 1.6), (3, 1.6), 3, 71).build()
+    light((-0.48, -0.62, 1.6), TORCH, 12, 0.05, head, 50)
+    light((0.6, 0.5, 1.9), MOON, 14, 0.2)
+    light((0.5, -0.55, 1.62), MOON, 0.5, 0.3)
+    light((0.2, -1.5, 1.2), (1, 0.8, 0.6), 0.15, 0.5)
+    light((-0.6, 0.9, 1.5), TORCH, 30, 0.3)
+
+
+def breastplate(p):
+    """Plate over the chest: broad under the shoulders, drawn in to the waist, full in front."""
+    x, y, z = p[..., 0], p[..., 1], p[..., 2]
+    a = np.interp(z, (0.95, 1.2, 1.4, 1.54), (0.19, 0.23, 0.25, 0.16))
+    b = np.interp(z, (0.95, 1.2, 1.4, 1.54), (0.12, 0.145, 0.14, 0.11))
+    yy = np.where(y < 0, y * (1 + 0.18 * np.abs(x) / a), y)
+    return np.maximum((np.sqrt((x / a) ** 2 + (yy / b) ** 2) - 1) * 0.12, np.maximum(0.95 - z, z - 1.54))
+
+
 def helm_field(p):
-    """A great helm of plate with a crest, a gorget and pauldrons: the knight, shoulders up."""
-    ri = lambda a, b, r: rod(p, vec(*a), vec(*b), r)  # noqa: E731
-    eg = lambda c, r: egg(p, vec(*c), r)  # noqa: E731
-    helm = melt(
-        0.02,
-        np.maximum(eg((0, 0, 1.72), (0.125, 0.135, 0.2)), p[..., 2] - 1.86),
-        eg((0, 0, 1.85), (0.118, 0.128, 0.06)),
-        ri((0, -0.13, 1.62), (0, -0.135, 1.86), 0.016),
-    )
-    slit = np.maximum(abs(p[..., 2] - 1.76) - 0.011, abs(p[..., 0]) - 0.09)
-    helm = carve(0.003, helm, np.maximum(slit, -p[..., 1] - 0.06))
-    for z in (1.66, 1.69):
-        for x in (-0.06, -0.035, 0.035, 0.06):
-            helm = carve(0.002, helm, egg(p, vec(x, -0.13, z), (0.006, 0.05, 0.006)))
-    body = melt(
-        0.03,
-        ri((0, 0, 1.48), (0, 0, 1.6), 0.09),
-        eg((0, 0, 1.53), (0.16, 0.14, 0.06)),
-        eg((0, -0.01, 1.24), (0.27, 0.13, 0.3)),  # breastplate
-        ri((0, -0.135, 1.02), (0, -0.13, 1.44), 0.014),  # its ridge
-        eg((-0.29, 0, 1.46), (0.15, 0.14, 0.1)),  # pauldrons, and the lames under them
-        eg((0.29, 0, 1.46), (0.15, 0.14, 0.1)),
-        eg((-0.31, 0, 1.37), (0.13, 0.13, 0.07)),
-        eg((0.31, 0, 1.37), (0.13, 0.13, 0.07)),
-    )
-    z = p[..., 2]
-    lames = (np.abs(((z - 1.36) / 0.04) % 1 - 0.5) < 0.1) & (np.abs(p[..., 0]) > 0.18)
-    return np.minimum(helm, body) + 0.003 * lames
+    """A great helm of plate, flat-crowned and ridged down the face, with its eye slits and
+    breaths; the gorget under it, the breastplate, and pauldrons of three lames each."""
+    x, y, z = p[..., 0], p[..., 1], p[..., 2]
+    a = np.interp(z, (1.55, 1.72, 1.87), (0.116, 0.124, 0.11))
+    b = np.interp(z, (1.55, 1.72, 1.87), (0.132, 0.14, 0.122))
+    # The front of the helm comes to a blunt edge down the middle.
+    yy = np.where(y < 0, y * (1 + 0.3 * np.abs(x) / a), y)
+    barrel = (np.sqrt((x / a) ** 2 + (yy / b) ** 2) - 1) * 0.115
+    barrel = np.maximum(barrel, np.maximum(1.55 - z, z - 1.87))
+    helm = melt(0.012, barrel, egg(p, vec(0, 0, 1.865), (0.108, 0.12, 0.025)))
+    helm = melt(0.004, helm, rod(p, vec(0, -0.143, 1.57), vec(0, -0.138, 1.86), 0.008))
+    for zz in (1.8, 1.57):  # a band at the brow and one at the foot
+        helm = np.minimum(helm, np.maximum(np.abs(z - zz) - 0.011, barrel - 0.0045))
+    slit = np.maximum(np.abs(z - 1.755) - 0.0085, np.abs(np.abs(x) - 0.056) - 0.04)
+    helm = carve(0.002, helm, np.maximum(slit, y + 0.05))
+    for zz in (1.64, 1.67, 1.7):
+        for xx in (0.035, 0.055, 0.075):
+            helm = carve(0.001, helm, egg(p, vec(xx, -0.13, zz), (0.0055, 0.05, 0.0055)))
+    gz = np.clip((z - 1.42) / 0.15, 0, 1)
+    gorget = (np.sqrt((x / (0.2 - 0.08 * gz)) ** 2 + (y / (0.16 - 0.03 * gz)) ** 2) - 1) * 0.12
+    gorget = np.maximum(gorget, np.maximum(1.42 - z, z - 1.57))
+    parts = [
+        gorget,
+        breastplate(p),
+        rod(p, vec(0, -0.148, 1.0), vec(0, -0.142, 1.4), 0.01),  # its ridge
+    ]
+    for s in (-1, 1):
+        for k in range(3):
+            parts.append(egg(p, vec(s * (0.25 + 0.03 * k), 0, 1.48 - 0.06 * k), (0.14 - 0.008 * k, 0.15, 0.08)))
+        parts.append(rod(p, vec(s * 0.2, -0.05, 1.53), vec(s * 0.2, 0.05, 1.53), 0.012))  # the guard
+    body = melt(0.015, *parts[:3])
+    body = np.minimum(body, np.minimum.reduce(parts[3:]))
+    return np.minimum(helm, body)
 
 
 @lru_cache(None)
@@ -122,13 +122,20 @@ def ghost_steel():
 
 @picture("spiritport.jpg", kind="background")
 def spiritport(job):
-    view = Camera((0, 0, 0), -16, -2, 210, SIZE)
-    view.aim(vec(0, 0, 1.6), 50, 70, 1.5).use()
+    spirit(1)
+    background(job, "spiritport.jpg")
+    frame(job, "spiritport.jpg")
+
+
+def spirit(k):
+    """The slain knight's spirit; the portrait's set with its camera `k` times its size."""
+    view = Camera((0, 0, 0), -16, -2, 210 * k, (SIZE[0] * k, SIZE[1] * k))
+    view.aim(vec(0, 0, 1.64), 50 * k, 60 * k, 1.2).use()
     v, f, _ = sculpt(helm_field, (-0.42, -0.2, 1.05), (0.42, 0.2, 1.98), 0.005)
     shade = 0.85 + 0.25 * step(1.1, 1.9, v[:, 2])
     build("knight", ghost_steel(), [(v, f, np.c_[shade, shade, shade])])
     # The cold light inside the helm, seen through the slit and the breaths.
-    glow = build("glow", ember((0.5, 0.85, 1.0), 60), [moved(box((0.17, 0.03, 0.04), 0.01), (0, -0.075, 1.76))])
+    glow = build("glow", ember((0.5, 0.85, 1.0), 60), [moved(box((0.19, 0.03, 0.03), 0.01), (0, -0.07, 1.755))])
     glow.visible_shadow = False
     light((0, -0.04, 1.75), (0.5, 0.85, 1.0), 2.5, 0.04, haze=0.4)
     # A shroud of mist behind, and the blue of the tomb.
@@ -136,8 +143,6 @@ def spiritport(job):
     light((0.6, -0.8, 2.2), (0.45, 0.7, 1.0), 14, 0.3)
     light((-0.8, 0.5, 1.9), (0.4, 0.65, 1.0), 30, 0.2)
     light((0.2, -1.2, 1.3), (0.7, 0.8, 1.0), 1.0, 0.5)
-    background(job, "spiritport.jpg")
-    frame(job, "spiritport.jpg")
 
 
 @lru_cache(None)
@@ -150,34 +155,29 @@ def mist():
 
 @picture("forsakenport.jpg", kind="background")
 def forsakenport(job):
-    view = Camera((0, 0, 0), 10, -10, 210, SIZE)
-    view.aim(vec(0, 0, 1.45), 50, 72, 1.35).use()
-    granite = mat.stone()
-    man = prisoner(look=(-6, -14), cell=0.004)
-    for ob in man.children:
-        if ob.name.startswith("face"):
-            bpy.data.objects.remove(ob)
-        else:
-            ob.data.materials[0] = granite
-            tint = ob.data.attributes["tint"].data
-            c = np.empty(len(tint) * 3, "f")
-            tint.foreach_get("vector", c)
-            tint.foreach_set("vector", (np.full_like(c, 0.33) * (0.85 + 0.3 * np.tile([1, 0.98, 0.94], len(tint)))).astype("f"))
-    head = group("head", face((0.34, 0.33, 0.31), granite))
-    for ob in head.children:
-        ob.location = (0, 0, -1.45)
-    put(head, (0, 0, 1.45), (-14, 0, -6))
-    # The orb, held before the chest in stone hands, still alight.
-    ball = vec(0, -0.22, 1.2)
-    build("hands", granite, [sculpt(lambda p: melt(0.02, egg(p, ball + (-0.07, 0.01, -0.05), (0.05, 0.06, 0.035)),
-                                                   egg(p, ball + (0.07, 0.01, -0.05), (0.05, 0.06, 0.035)),
-                                                   rod(p, ball + (-0.07, 0.03, -0.05), vec(-0.2, -0.02, 1.3), 0.045),
-                                                   rod(p, ball + (0.07, 0.03, -0.05), vec(0.2, -0.02, 1.3), 0.045)),
-                                    (-0.3, -0.35, 1.05), (0.3, 0.05, 1.4), 0.005, lambda v: np.tile(vec(0.33, 0.32, 0.3), (len(v), 1)))])  # fmt: skip
-    orb(ball, 0.05, (1.0, 0.45, 0.2), 6, 0.8)
-    Wall((-3, 1.4), (3, 1.4), 3, 72).build()
-    light((-0.7, -0.8, 2.0), (0.85, 0.9, 1.0), 26, 0.2, vec(0, 0, 1.5), 50)
-    light((0.7, 0.3, 1.9), MOON, 20, 0.3)
-    light((0.1, -1.3, 1.0), (1, 0.8, 0.6), 1.5, 0.5)
+    forsaken(1)
     background(job, "forsakenport.jpg")
     frame(job, "forsakenport.jpg")
+
+
+def forsaken(k):
+    """The apprentice turned to stone, the face bowed over the orb in the cupped hands, still
+    alight; the portrait's set with its camera `k` times the portrait's size."""
+    view = Camera((0, 0, 0), 10, -10, 210 * k, (SIZE[0] * k, SIZE[1] * k))
+    view.aim(vec(0, 0, 1.5), 50 * k, 52 * k, 1.0).use()
+    granite = mat.stone()
+    ball = vec(0, -0.25, 1.27)
+    man = hooded(look=(-6, -14), cell=0.005, face_cell=0.0024, lo_z=1.0, hold=tuple(ball))
+    for ob in man.children:
+        ob.data.materials[0] = granite
+        tint = ob.data.attributes["tint"].data
+        c = np.empty(len(tint) * 3, "f")
+        tint.foreach_get("vector", c)
+        # Grey granite, the carving's features kept a little in its shading.
+        grey = 0.3 + 0.25 * c.reshape(-1, 3).mean(1, keepdims=True)
+        tint.foreach_set("vector", (grey * np.array([1, 0.98, 0.94])).ravel().astype("f"))
+    orb(ball, 0.05, (1.0, 0.45, 0.2), 4, 0.8)
+    Wall((-3, 1.4), (3, 1.4), 3, 72).build()
+    light((-0.7, -0.8, 2.0), (0.85, 0.9, 1.0), 11, 0.2, vec(0, 0, 1.5), 50)
+    light((0.7, 0.3, 1.9), MOON, 20, 0.3)
+    light((0.1, -1.3, 1.0), (1, 0.8, 0.6), 0.8, 0.5)

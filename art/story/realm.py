@@ -6,7 +6,7 @@ crystal brighter.
 
 from functools import lru_cache
 
-from storyset import backdrop, orb, prisoner, rift, rift_sheet, sky, spire
+from storyset import backdrop, orb, rift, rift_sheet, sky, spire
 from mathutils import Vector
 
 from kit.blender import *
@@ -121,8 +121,6 @@ def sun(direction, colour, energy, angle=3.0):
     return ob
 
 
-
-
 @lru_cache(None)
 def mist(colour=(0.55, 0.45, 0.75), strength=0.6, density=0.7):
     """Low-lying mist: a sheet that glows faintly where noise thickens it and is clear elsewhere."""
@@ -155,32 +153,3 @@ def ghostly():
                                   "Emission Strength": 0.05})  # fmt: skip
     return g("OutputMaterial", {0: shader})
 
-
-def kneeling_ranks(fronts, seed):
-    """The summoned army on its knees, rank behind rank: one crouched, hooded figure set down
-    again and again with a spear upright beside it. `fronts` is a list of (front point, rows,
-    per row, spacing)."""
-    r = Rng(seed)
-    one = prisoner(look=(0, -30), cell=0.014)
-    for ob in one.children:
-        ob.data.materials[0] = ghostly()
-        tint = ob.data.attributes["tint"].data
-        tint.foreach_set("vector", np.tile(np.array((0.1, 0.09, 0.13), "f"), len(tint)))
-    one.scale = (1.05, 1.05, 0.6)
-    one.location = (0, 0, -50)
-    spears = []
-    for front, rows, per_row, spacing in fronts:
-        for i in range(rows):
-            for j in range(per_row):
-                at = vec(*front) + ((j - per_row / 2) * spacing + r.normal(0, 0.1), i * spacing * 1.3, 0)
-                twin = one.copy()
-                bpy.context.scene.collection.objects.link(twin)
-                for child in one.children:
-                    c = child.copy()
-                    bpy.context.scene.collection.objects.link(c)
-                    c.parent = twin
-                twin.location = at
-                twin.rotation_euler = (0, 0, np.radians(r.normal(0, 8)))
-                spears.append(tube([at + (0.35, 0, 0), at + (0.35 + r.normal(0, 0.03), 0, 2.1)], 0.02, 4))
-                spears.append(moved(box((0.05, 0.02, 0.18), 0.01), at + (0.35, 0, 2.15)))
-    build("spears", mat.iron(0.2), spears, 30)

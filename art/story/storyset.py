@@ -1,8 +1,6 @@
-"""What the story's pictures share: the hooded prisoner, the sorcerer's spire, the night skies,
-and the outputs that cut a figure or a foreground out of a rendered frame.
-
-The prisoner is one sculpted figure in a worn wool cloak and a deep hood, seen from behind or at a
-distance, so that the player fills in the face; poses turn the head and raise an arm.
+"""What the story's pictures share: the wool, the sorcerer's spire and rift, the night skies, and
+the outputs that cut a figure or a foreground out of a rendered frame. The figures themselves are
+in hooded.py (the prisoner), mage.py (the sorcerer) and army.py (the kneeling ranks).
 """
 
 from functools import lru_cache
@@ -10,9 +8,6 @@ from functools import lru_cache
 from kit import files
 from kit.blender import *
 from kit.blender.output import ALL_PASSES, denoise, grade, haze, lap, trace
-
-WOOL = (0.12, 0.095, 0.075)
-
 
 # Materials ---------------------------------------------------------------------------------------
 
@@ -64,91 +59,7 @@ def backdrop(material, centre, facing_yaw, width, height):
     return ob
 
 
-# The prisoner ------------------------------------------------------------------------------------
-
-
-def _hood_space(p, turn_deg, tilt_deg):
-    """Points in the frame of the head, which turns about the neck."""
-    neck = vec(0, 0, 1.45)
-    m = turn(x=tilt_deg, z=turn_deg)
-    return (p - neck) @ m + neck
-
-
-def prisoner_field(p, look=(0, 0), arm=None, cloak=1.0):
-    """A hooded figure 1.75 m tall facing -y, standing at the origin. `look` turns the head
-    (degrees left, degrees up); `arm` is the right hand's point when it is raised."""
-    x, y, z = p[..., 0], p[..., 1], p[..., 2]
-    # The cloak's half width and depth by height: wide at the hem, drawn in at the belt,
-    # out again over the shoulders.
-    a = np.interp(z, (0, 0.5, 1.0, 1.22, 1.4), (0.3, 0.25, 0.2, 0.23, 0.235)) * cloak
-    b = np.interp(z, (0, 0.5, 1.0, 1.22, 1.4), (0.21, 0.17, 0.13, 0.14, 0.13))
-    ang = np.arctan2(y, x)
-    folds = 0.02 * np.sin(ang * 8 + 2.5 * noise(p, (3, 3, 0.8))) * step(1.2, 0.1, z)
-    folds = folds + 0.006 * np.sin(ang * 23 + 4 * noise(p, 4)) * step(1.35, 0.8, z)
-    body = (np.sqrt((x / a) ** 2 + (y / b) ** 2) - 1) * np.minimum(a, b) + folds
-    hem = -z + 0.03 + 0.03 * noise(p, (7, 7, 1))
-    body = np.maximum(body, np.maximum(hem, z - 1.4))
-    shoulders = melt(
-        0.06,
-        egg(p, vec(-0.15, 0.01, 1.33), (0.12, 0.12, 0.09)),
-        egg(p, vec(0.15, 0.01, 1.33), (0.12, 0.12, 0.09)),
-        egg(p, vec(0, 0.01, 1.36), (0.14, 0.12, 0.1)),
-    )
-    belt = rod(p, vec(-0.3, 0, 1.0), vec(0.3, 0, 1.0), 0.02)
-    belt = np.maximum(belt, (np.sqrt((x / 0.205) ** 2 + (y / 0.135) ** 2) - 1) * 0.13 - 0.012)
-    parts = [body, shoulders]
-    # The arms hang inside the sleeves, just proud of the cloak.
-    for s in (-1, 1):
-        if arm is not None and s == 1:
-            continue
-        parts.append(rod(p, vec(0.22 * s, 0.01, 1.33), vec(0.25 * s, -0.02, 0.98), 0.058))
-        parts.append(rod(p, vec(0.25 * s, -0.02, 0.98), vec(0.23 * s, -0.07, 0.78), 0.05))
-    if arm is not None:
-        hand = vec(*arm)
-        elbow = vec(0.25, -0.04, 1.35) + (hand - vec(0.22, 0, 1.38)) * 0.5 + (0.08, 0, -0.04)
-        parts += [
-            rod(p, vec(0.2, 0.0, 1.36), elbow, 0.062),
-            rod(p, elbow, hand, 0.052),
-            egg(p, hand, (0.045, 0.045, 0.055)),
-        ]
-    q = _hood_space(p, *look)
-    hood = melt(
-        0.04,
-        egg(q, vec(0, 0.02, 1.6), (0.112, 0.135, 0.15)),
-        rod(q, vec(0, 0.07, 1.66), vec(0, 0.13, 1.6), 0.04),
-        rod(q, vec(0, 0.0, 1.44), vec(0, 0.02, 1.54), 0.075),
-    )
-    # The cowl: the hood's cloth lying in a soft collar over the shoulders.
-    cowl = egg(p, vec(0, 0.03, 1.42), (0.2, 0.16, 0.06)) + 0.008 * np.sin(ang * 7)
-    hood = carve(0.02, hood, egg(q, vec(0, -0.14, 1.55), (0.09, 0.09, 0.115)))
-    face = egg(q, vec(0, -0.03, 1.56), (0.085, 0.1, 0.11))
-    return np.minimum(melt(0.04, *parts, hood, cowl), belt), face
-
-
-def prisoner(look=(0, 0), arm=None, cell=0.008, seed=1):
-    """The figure, built, facing -y. Returns the group (cloak and the face in the hood's shade)."""
-    off = Rng(seed).uniform(0, 30, 3)
-
-    def cloak(p):
-        return prisoner_field(p, look, arm)[0]
-
-    def shade(v):
-        n = noise(v + off, (4, 4, 1.2), 3)
-        c = np.array(WOOL) * (0.8 + 0.45 * n)[:, None]
-        # Dust and wear at the hem, a little lighter.
-        return c * (1 + 0.5 * step(0.25, 0.0, v[:, 2]))[:, None]
-
-    lo, hi = (-0.4, -0.32, -0.02), (0.4, 0.3, 1.82)
-    if arm is not None:
-        hi = (max(0.4, arm[0] + 0.12), 0.3, max(1.82, arm[2] + 0.12))
-    robe = build("prisoner", wool(), [sculpt(cloak, lo, hi, cell, shade)])
-    face = sculpt(lambda p: prisoner_field(p, look, arm)[1], (-0.12, -0.18, 1.4), (0.12, 0.1, 1.72),
-                  cell, lambda v: np.tile(vec(0.3, 0.2, 0.15), (len(v), 1)))  # fmt: skip
-    skin = build("face", mat.plain(0.7), [face])
-    return group("figure", robe, skin)
-
-
-# The spire ---------------------------------------------------------------------------------------
+# The staff ---------------------------------------------------------------------------------------
 
 
 def spire(length=1.6, broken=False):
@@ -232,59 +143,7 @@ def save_mask(job, name, alpha):
     files.save(np.dstack([m] * 3), job.path(name))
 
 
-# The sorcerer ------------------------------------------------------------------------------------
-
-
-def sleeve(p, a, b, r0, r1):
-    """A bell sleeve from `a` to `b`, widening from r0 to r1, open at the wrist."""
-    a, b = vec(*a), vec(*b)
-    d = b - a
-    t = np.clip((p - a) @ d / (d @ d), 0, 1)
-    r = r0 + (r1 - r0) * t**1.5
-    return np.linalg.norm(p - a - t[..., None] * d, axis=-1) - r
-
-
-def sorcerer_field(p, reach, lift):
-    """A tall robed figure facing -y: a robe that pools on the floor, a high pointed hood, the right
-    arm raised to `lift` and the left stretched out to `reach` in wide sleeves."""
-    x, y, z = p[..., 0], p[..., 1], p[..., 2]
-    a = np.interp(z, (0, 0.3, 1.0, 1.3, 1.5), (0.4, 0.3, 0.22, 0.24, 0.24))
-    b = np.interp(z, (0, 0.3, 1.0, 1.3, 1.5), (0.34, 0.22, 0.14, 0.15, 0.13))
-    ang = np.arctan2(y, x)
-    folds = 0.022 * np.sin(ang * 7 + 2 * noise(p, (3, 3, 0.7))) * step(1.2, 0.0, z)
-    body = (np.sqrt((x / a) ** 2 + (y / b) ** 2) - 1) * np.minimum(a, b) + folds
-    body = np.maximum(body, np.maximum(-z, z - 1.5))
-    shoulders = melt(0.06, egg(p, vec(-0.16, 0, 1.44), (0.12, 0.12, 0.09)),
-                     egg(p, vec(0.16, 0, 1.44), (0.12, 0.12, 0.09)))  # fmt: skip
-    parts = [body, shoulders]
-    for shoulder, hand in (((0.2, 0, 1.45), lift), ((-0.2, 0, 1.45), reach)):
-        hand = vec(*hand)
-        elbow = (vec(*shoulder) * 0.55 + hand * 0.45) + (0, 0.05, -0.06)
-        parts.append(sleeve(p, shoulder, elbow, 0.065, 0.075))
-        parts.append(sleeve(p, elbow, hand - unit(hand - elbow) * 0.05, 0.075, 0.13))
-        parts.append(egg(p, hand, (0.04, 0.04, 0.05)))
-    hood = melt(
-        0.05,
-        egg(p, vec(0, 0.0, 1.68), (0.125, 0.14, 0.17)),
-        rod(p, vec(0, 0.04, 1.75), vec(0, 0.1, 2.02), 0.03),
-        rod(p, vec(0, 0.0, 1.5), vec(0, 0.0, 1.6), 0.09),
-    )
-    hood = carve(0.02, hood, egg(p, vec(0, -0.14, 1.66), (0.085, 0.08, 0.11)))
-    collar = egg(p, vec(0, 0.02, 1.52), (0.22, 0.17, 0.08))
-    return melt(0.04, *parts, hood, collar)
-
-
-def sorcerer(reach, lift, cell=0.01, colour=(0.06, 0.03, 0.07)):
-    """The sorcerer, built, facing -y; returns the group and the raised hand's point."""
-
-    def shade(v):
-        n = noise(v, (4, 4, 1.2), 3)
-        return np.array(colour) * (0.75 + 0.5 * n)[:, None]
-
-    hi = (0.5 + max(0, reach[0], lift[0]), 0.5, max(2.1, lift[2] + 0.15))
-    lo = (-0.5 + min(0, reach[0], lift[0]), -0.5 + min(0, reach[1], lift[1]), -0.02)
-    robe = build("sorcerer", wool(), [sculpt(lambda p: sorcerer_field(p, reach, lift), lo, hi, cell, shade)])
-    return robe
+# The rift ----------------------------------------------------------------------------------------
 
 
 @lru_cache(None)

@@ -77,7 +77,9 @@ class Browser:
             with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list") as r:
                 pages = [t for t in json.load(r) if t["type"] == "page"]
             time.sleep(0.1)
-        self.ws = websocket.create_connection(pages[0]["webSocketDebuggerUrl"], timeout=60)
+        # With no Origin header: some Chromium releases refuse a DevTools socket that sends one.
+        self.ws = websocket.create_connection(
+            pages[0]["webSocketDebuggerUrl"], timeout=60, suppress_origin=True)
         self.next_id = 0
         self.events = queue.Queue()
         self.replies = {}

@@ -106,7 +106,11 @@ void disposeOneShot(GameState& g, const SoundEnd& end) {
 
 }  // namespace
 
-void disposecellexplosion(GameState& g, const SoundEnd& end) { disposeOneShot(g, end); }
-void disposeladder(GameState& g, const SoundEnd& end) { disposeOneShot(g, end); }
+void disposecellexplosion(GameState& g, const SoundEnd& end) {
+  disposeOneShot(g, end);
+}
+void disposeladder(GameState& g, const SoundEnd& end) {
+  disposeOneShot(g, end);
+}
 
 }  // namespace tv

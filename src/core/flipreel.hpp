@@ -88,7 +88,6 @@ class Reel : public Group {
   // that touch's later events to this reel's handler alone, wherever the finger is.
   bool wantsFocus() const override { return focus_; }
 
-
   // Whether the reel listens to the per-frame event (a play at rate 0 never does).
   bool stepping() const { return listener_ != 0; }
 

@@ -130,11 +130,17 @@ void Game::touch(const Touch& t) {
   g.scenes.settle();
 }
 
-void Game::suspend() { savestore(*g_); }
+void Game::suspend() {
+  savestore(*g_);
+}
 
-void Game::exit() { savestore(*g_); }
+void Game::exit() {
+  savestore(*g_);
+}
 
-bool Game::needsRedraw() const { return g_->dirty; }
+bool Game::needsRedraw() const {
+  return g_->dirty;
+}
 
 void Game::draw(DrawList& out) {
   out.clear();
@@ -145,8 +151,12 @@ void Game::draw(DrawList& out) {
   g_->dirty = false;
 }
 
-double Game::now() const { return g_->now; }
+double Game::now() const {
+  return g_->now;
+}
 
-GameState& Game::state() { return *g_; }
+GameState& Game::state() {
+  return *g_;
+}
 
 }  // namespace tv

@@ -57,8 +57,8 @@ void createHud(GameState& g) {
   h.itemtext = &bitmapText(g, translate("Hook", g.language), 568, 505, false);
   h.itemtext->alpha = 0;
   h.popupbg = &black(g, {568, 50, 1136, 80}, 0);
-  h.popuptext = &bitmapText(g, translate("A chain is attached to a large stone.", g.language),
-                            568, 50, true);
+  h.popuptext =
+      &bitmapText(g, translate("A chain is attached to a large stone.", g.language), 568, 50, true);
   h.popuptext->alpha = 0;
   // Made transparent by the first scene's selectnone.
   h.popupinfotext = &bitmapText(g, "The door is locked.", 568, 50, true);

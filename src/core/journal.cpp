@@ -32,7 +32,8 @@ void checkjournal(Room& room, Reel& book, Key flag) {
   book.alpha = 1;
   book.visible = true;
   book.run(8, 1, 15, 1);
-  room.after(2000, [&room, &book] { shrinkjournal(room, book); }, "checkjournala");
+  room.after(
+      2000, [&room, &book] { shrinkjournal(room, book); }, "checkjournala");
 }
 
 }  // namespace tv

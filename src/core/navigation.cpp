@@ -12,23 +12,29 @@ void changefadescene(GameState& g) {
   g.transitioninprogress = 1;
 }
 
-void resettransition(GameState& g) { g.transitioninprogress = 0; }
+void resettransition(GameState& g) {
+  g.transitioninprogress = 0;
+}
 
 void goToScene(GameState& g, SceneId target) {
   changefadescene(g);
-  g.timerStash.after(g.now, kChangeDelayMs,
-                     [&g, target] { g.scenes.gotoScene(std::string(info(target).name)); },
-                     "gotoscene");
+  g.timerStash.after(
+      g.now, kChangeDelayMs, [&g, target] { g.scenes.gotoScene(std::string(info(target).name)); },
+      "gotoscene");
 }
 
 void gotosavedscene(GameState& g) {
   changefadescene(g);
   const int number = g[Key::scene];
-  g.timerStash.after(g.now, kChangeDelayMs, [&g, number] {
-    // A number outside 0..118 cannot be stored (the load replaces it); "intro" is the safe answer.
-    const SceneId target = sceneNumbered(number).value_or(SceneId::intro);
-    g.scenes.gotoScene(std::string(info(target).name));
-  }, "gotosavedscene");
+  g.timerStash.after(
+      g.now, kChangeDelayMs,
+      [&g, number] {
+        // A number outside 0..118 cannot be stored (the load replaces it); "intro" is the safe
+        // answer.
+        const SceneId target = sceneNumbered(number).value_or(SceneId::intro);
+        g.scenes.gotoScene(std::string(info(target).name));
+      },
+      "gotosavedscene");
 }
 
 std::optional<SceneId> sceneparent(const GameState& g, int number) {

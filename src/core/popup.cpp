@@ -17,7 +17,8 @@ void showpopuptext(GameState& g) {
   g.transitionStash.cancel("popuptext");
   g.transitionStash.start(g.now, *g.hud.popupbg, {{{Prop::alpha, 0.7f}}, 300}, "popupbg");
   g.transitionStash.start(g.now, *g.hud.popupinfotext, {{{Prop::alpha, 1}}, 300}, "popuptext");
-  g.timerStash.after(g.now, 3000, [&g] { turnoffpopuptext(g); }, "popupoff");
+  g.timerStash.after(
+      g.now, 3000, [&g] { turnoffpopuptext(g); }, "popupoff");
 }
 
 void turnoffpopuptext(GameState& g) {

@@ -2,10 +2,18 @@
 
 namespace tv {
 
-std::string pickupKey(Item item) { return std::string(info(item).id) + "pickup"; }
-std::string selectedKey(Item item) { return std::string(info(item).id) + "selected"; }
-std::string removeKey(Item item) { return std::string(info(item).id) + "remove"; }
-std::string slotKey(int slot) { return "items[" + std::to_string(slot) + "]"; }
+std::string pickupKey(Item item) {
+  return std::string(info(item).id) + "pickup";
+}
+std::string selectedKey(Item item) {
+  return std::string(info(item).id) + "selected";
+}
+std::string removeKey(Item item) {
+  return std::string(info(item).id) + "remove";
+}
+std::string slotKey(int slot) {
+  return "items[" + std::to_string(slot) + "]";
+}
 
 const std::vector<SchemaRow>& saveschema() {
   static const std::vector<SchemaRow> rows = [] {
@@ -20,7 +28,8 @@ const std::vector<SchemaRow>& saveschema() {
       r.push_back({selectedKey(item), 0, 0, 1});
       r.push_back({removeKey(item), 0, 0, 1});
     }
-    for (int s = 1; s <= kSlotCount; ++s) r.push_back({slotKey(s), std::string("none"), 0, 0, true});
+    for (int s = 1; s <= kSlotCount; ++s)
+      r.push_back({slotKey(s), std::string("none"), 0, 0, true});
     return r;
   }();
   return rows;
@@ -45,7 +54,8 @@ void writeDefaults(GameState& g) {
     if (!stored) {
       g.box.set(row.key, row.def);
     } else if (!valid(row, *stored)) {
-      g.log.error("settings: \"" + row.key + "\" held a value outside its range; using its default");
+      g.log.error("settings: \"" + row.key +
+                  "\" held a value outside its range; using its default");
       g.box.set(row.key, row.def);
     }
   }

@@ -68,7 +68,7 @@ struct GameState {
 
   // The engine.
   DisplayContext display;
-  Group stage;                   // scenes below, HUD above
+  Group stage;  // scenes below, HUD above
   Group* scenesLayer = nullptr;
   Group* hudLayer = nullptr;
   Timers timerStash;
@@ -79,8 +79,8 @@ struct GameState {
   SceneManager scenes;
   double now = 0;
   long long frame = 0;
-  bool dirty = true;             // something changed that the next draw must show
-  Node* touchFocus = nullptr;    // a node that follows the rest of a touch (dragging)
+  bool dirty = true;           // something changed that the next draw must show
+  Node* touchFocus = nullptr;  // a node that follows the rest of a touch (dragging)
 
   // The persisted mirror. Read freely; write only through the setters below.
   std::array<int, kKeyCount> keys{};
@@ -95,7 +95,7 @@ struct GameState {
   std::unique_ptr<BitmapFont> bitmaptext;  // the font "customfont"
   Hud hud;
   Sounds sounds;
-  Room* room = nullptr;                    // the scene being shown
+  Room* room = nullptr;  // the scene being shown
 
   int operator[](Key k) const { return keys[static_cast<int>(k)]; }
   ItemFlags& flags(Item item) { return items[position(item)]; }

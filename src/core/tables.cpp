@@ -43,9 +43,15 @@ static_assert(sizeof(kItems) / sizeof(kItems[0]) == kItemCount + 1);
 
 }  // namespace
 
-const KeyInfo& info(Key key) { return kKeys[static_cast<int>(key)]; }
-const ItemInfo& info(Item item) { return kItems[static_cast<int>(item)]; }
-const SceneInfo& info(SceneId scene) { return sceneTable()[static_cast<int>(scene)]; }
+const KeyInfo& info(Key key) {
+  return kKeys[static_cast<int>(key)];
+}
+const ItemInfo& info(Item item) {
+  return kItems[static_cast<int>(item)];
+}
+const SceneInfo& info(SceneId scene) {
+  return sceneTable()[static_cast<int>(scene)];
+}
 
 std::optional<Key> keyNamed(std::string_view name) {
   for (int i = 0; i < kKeyCount; ++i)

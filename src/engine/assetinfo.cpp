@@ -20,8 +20,12 @@ unsigned byteAt(const std::string& s, std::size_t i) {
   return i < s.size() ? static_cast<unsigned char>(s[i]) : 0u;
 }
 
-unsigned be16(const std::string& s, std::size_t i) { return byteAt(s, i) << 8 | byteAt(s, i + 1); }
-unsigned be32(const std::string& s, std::size_t i) { return be16(s, i) << 16 | be16(s, i + 2); }
+unsigned be16(const std::string& s, std::size_t i) {
+  return byteAt(s, i) << 8 | byteAt(s, i + 1);
+}
+unsigned be32(const std::string& s, std::size_t i) {
+  return be16(s, i) << 16 | be16(s, i + 2);
+}
 
 }  // namespace
 

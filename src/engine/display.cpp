@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "engine/particles.hpp"
 #include "engine/platform.hpp"
 
 namespace tv {
@@ -175,8 +176,12 @@ Box Group::localBounds() const {
   return {(l + r) / 2, (t + b) / 2, r - l, b - t};
 }
 
-float Group::contentWidth() const { return localBounds().w; }
-float Group::contentHeight() const { return localBounds().h; }
+float Group::contentWidth() const {
+  return localBounds().w;
+}
+float Group::contentHeight() const {
+  return localBounds().h;
+}
 
 void Group::draw(const DrawState& parentState) const {
   if (!visible || removed() || alpha <= 0) return;
@@ -185,8 +190,23 @@ void Group::draw(const DrawState& parentState) const {
   // Particles lie above every picture of the group that holds their emitter.
   for (const auto& c : children_)
     if (!c->isEmitter()) c->draw(s);
+  // Those of one picture and blend go out together across the group's emitters, so that a row of
+  // torches costs a draw call for each picture, not for each torch.
+  constexpr std::size_t kRoom = 16;
+  ParticleKind kinds[kRoom];
+  std::size_t count = 0;
+  bool fits = true;
   for (const auto& c : children_)
-    if (c->isEmitter()) c->draw(s);
+    if (c->isEmitter() && fits)
+      fits = static_cast<const Emitter&>(*c).addKinds(kinds, count, kRoom);
+  if (!fits) {  // more kinds than any room has: emitter by emitter
+    for (const auto& c : children_)
+      if (c->isEmitter()) c->draw(s);
+    return;
+  }
+  for (std::size_t k = 0; k < count; ++k)
+    for (const auto& c : children_)
+      if (c->isEmitter()) static_cast<const Emitter&>(*c).drawKind(s, kinds[k]);
 }
 
 Image::Image(DisplayContext& ctx, const std::string& path) : path_(ctx.paths.intern(path)) {
@@ -200,9 +220,13 @@ Image::Image(DisplayContext& ctx, const std::string& path) : path_(ctx.paths.int
   }
 }
 
-void Image::drawSelf(const DrawState& s) const { emitQuad(s, localBounds(), path_, {1, 1, 1, 1}); }
+void Image::drawSelf(const DrawState& s) const {
+  emitQuad(s, localBounds(), path_, {1, 1, 1, 1});
+}
 
-void Rect::drawSelf(const DrawState& s) const { emitQuad(s, localBounds(), nullptr, fill); }
+void Rect::drawSelf(const DrawState& s) const {
+  emitQuad(s, localBounds(), nullptr, fill);
+}
 
 void setMask(DisplayContext& ctx, Node& node, const std::string& path, float x, float y,
              float xScale, float yScale) {

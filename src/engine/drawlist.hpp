@@ -23,10 +23,10 @@ struct Quad {
   TextureKey texture = nullptr;  // nullptr: solid colour
   Vec2 corner[4];                // content units: top left, top right, bottom right, bottom left
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // texture rectangle (0..1); glyphs use part of a sheet
-  Rgba color;                    // tint and opacity, not premultiplied
+  Rgba color;                            // tint and opacity, not premultiplied
   Blend blend = Blend::alpha;
-  TextureKey mask = nullptr;     // greyscale mask picture, or nullptr
-  Affine maskFromContent;        // maps a content point to mask coordinates (0..1 inside the mask)
+  TextureKey mask = nullptr;  // greyscale mask picture, or nullptr
+  Affine maskFromContent;     // maps a content point to mask coordinates (0..1 inside the mask)
 };
 
 struct DrawList {

@@ -10,7 +10,9 @@ Mixer::Mixer(AudioBackend& backend, AssetInfo& assets,
              std::function<void(const std::string&)> missing)
     : backend_(backend), assets_(assets), missing_(std::move(missing)) {}
 
-Mixer::~Mixer() { stopAll(); }
+Mixer::~Mixer() {
+  stopAll();
+}
 
 Sound Mixer::make(const std::string& path, bool stream) {
   auto s = std::make_shared<SoundData>();
@@ -25,8 +27,12 @@ Sound Mixer::make(const std::string& path, bool stream) {
   return s;
 }
 
-Sound Mixer::load(const std::string& path) { return make(path, false); }
-Sound Mixer::loadStream(const std::string& path) { return make(path, true); }
+Sound Mixer::load(const std::string& path) {
+  return make(path, false);
+}
+Sound Mixer::loadStream(const std::string& path) {
+  return make(path, true);
+}
 
 void Mixer::dispose(Sound& sound) {
   if (!sound) return;
@@ -124,6 +130,8 @@ void Mixer::update(double now) {
   }
 }
 
-void Mixer::pause(bool paused) { backend_.pauseAll(paused); }
+void Mixer::pause(bool paused) {
+  backend_.pauseAll(paused);
+}
 
 }  // namespace tv

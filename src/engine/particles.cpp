@@ -70,14 +70,37 @@ Emitter::~Emitter() {
   }
 }
 
-void Emitter::draw(const DrawState& parentState) const {
+namespace {
+
+bool particleShows(const std::string* image, float alpha, float scale) {
+  return image && alpha > 0 && scale > 0;
+}
+
+}  // namespace
+
+bool Emitter::addKinds(ParticleKind* kinds, std::size_t& count, std::size_t room) const {
+  if (!visible || removed() || alpha <= 0) return true;
+  for (const Particle& p : particles_) {
+    if (!particleShows(p.image, p.alpha, p.scale)) continue;
+    bool known = false;
+    for (std::size_t k = 0; k < count && !known; ++k)
+      known = kinds[k].image == p.image && kinds[k].blend == p.type->blend;
+    if (known) continue;
+    if (count == room) return false;
+    kinds[count++] = {p.image, p.type->blend};
+  }
+  return true;
+}
+
+void Emitter::drawKind(const DrawState& parentState, ParticleKind kind) const {
   if (!visible || removed() || alpha <= 0 || particles_.empty() || !parentState.out) return;
   const DrawState s = stateFor(parentState);
   if (s.alpha <= 0) return;
   auto& quads = s.out->quads;
   const Affine& base = parentState.transform;
   for (const Particle& p : particles_) {
-    if (!p.image || p.alpha <= 0 || p.scale <= 0) continue;
+    if (p.image != kind.image || p.type->blend != kind.blend) continue;
+    if (!particleShows(p.image, p.alpha, p.scale)) continue;
     const ParticleType& t = *p.type;
     const float sc = p.scale * p.k;
     const float cs = std::cos(p.rotation * kRad) * sc, sn = std::sin(p.rotation * kRad) * sc;
@@ -98,6 +121,31 @@ void Emitter::draw(const DrawState& parentState) const {
     }
     quads.push_back(q);
   }
+}
+
+void Emitter::draw(const DrawState& parentState) const {
+  // Particles of one picture and blend go out together, so that a torch of smoke and flames
+  // costs a draw call for each picture rather than one a particle.
+  constexpr std::size_t kRoom = 16;
+  ParticleKind kinds[kRoom];
+  std::size_t count = 0;
+  if (!addKinds(kinds, count, kRoom)) {
+    // More kinds than any effect has: the rest as they come, each in a call of its own.
+    for (std::size_t k = 0; k < count; ++k) drawKind(parentState, kinds[k]);
+    auto sameKind = [](const Particle& a, const Particle& b) {
+      return a.image == b.image && a.type->blend == b.type->blend;
+    };
+    for (std::size_t i = 0; i < particles_.size(); ++i) {
+      const Particle& p = particles_[i];
+      bool drawn = false;
+      for (std::size_t k = 0; k < count && !drawn; ++k)
+        drawn = kinds[k].image == p.image && kinds[k].blend == p.type->blend;
+      for (std::size_t j = 0; j < i && !drawn; ++j) drawn = sameKind(particles_[j], p);
+      if (!drawn) drawKind(parentState, {p.image, p.type->blend});
+    }
+    return;
+  }
+  for (std::size_t k = 0; k < count; ++k) drawKind(parentState, kinds[k]);
 }
 
 ParticleSystem::ParticleSystem(DisplayContext& ctx, std::uint32_t seed) : ctx_(ctx), rng_(seed) {

@@ -44,6 +44,12 @@ struct ParticleType {
 
 class ParticleSystem;
 
+// What particles share a draw call by: their picture and blend.
+struct ParticleKind {
+  const std::string* image = nullptr;
+  Blend blend = Blend::alpha;
+};
+
 class Emitter : public Node {
  public:
   // Leaves its system, so neither side keeps a pointer to the other.
@@ -57,6 +63,12 @@ class Emitter : public Node {
   std::size_t liveParticles() const { return particles_.size(); }
 
   void draw(const DrawState& parentState) const override;
+  // The kinds of the particles shown now, in the order the first of each was born, added to
+  // `kinds` (those there already are not added again) while there is room for them; false if
+  // some found no room.
+  bool addKinds(ParticleKind* kinds, std::size_t& count, std::size_t room) const;
+  // Draws the particles of one kind, in the order they were born.
+  void drawKind(const DrawState& parentState, ParticleKind kind) const;
 
  private:
   friend class ParticleSystem;

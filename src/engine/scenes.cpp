@@ -17,6 +17,7 @@ bool SceneManager::settle() {
     currentName_ = name;
     current_->create();
     current_->enter();
+    ++entered_;
     changed = true;
   }
   return changed;

@@ -37,12 +37,15 @@ class SceneManager {
   void drop();
   SceneBase* current() const { return current_.get(); }
   const std::string& currentName() const { return currentName_; }
+  // How many scenes have been entered so far: a platform tells a new scene by its change.
+  unsigned long entered() const { return entered_; }
 
  private:
   Factory factory_;
   Gate gate_;
   std::unique_ptr<SceneBase> current_;
   std::string currentName_, pending_;
+  unsigned long entered_ = 0;
 };
 
 }  // namespace tv

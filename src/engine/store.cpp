@@ -17,6 +17,8 @@ const StoreValue* Store::get(const std::string& key) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
-bool Store::save() { return backend_.save(name_, values_); }
+bool Store::save() {
+  return backend_.save(name_, values_);
+}
 
 }  // namespace tv

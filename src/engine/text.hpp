@@ -17,8 +17,8 @@ struct GlyphFrame {
 class BitmapFont {
  public:
   // `order` lists the characters of `frames`, one each, in the same order.
-  BitmapFont(std::string name, std::string sheet, std::vector<GlyphFrame> frames,
-             std::string order, float spaceWidth, float charSpacing, float lineSpacing);
+  BitmapFont(std::string name, std::string sheet, std::vector<GlyphFrame> frames, std::string order,
+             float spaceWidth, float charSpacing, float lineSpacing);
 
   const std::string& name() const { return name_; }
   const std::string& sheet() const { return sheet_; }

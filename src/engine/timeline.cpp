@@ -62,8 +62,8 @@ float ease(Ease e, float t) {
 }
 
 Tweens::Id Tweens::start(double now, Node& node, TweenSpec spec, std::string key) {
-  Entry e{next_++, &node, now + spec.delay, spec.ms, spec.easing, {}, std::move(spec.onComplete),
-          std::move(key)};
+  Entry e{next_++,     &node, now + spec.delay,           spec.ms,
+          spec.easing, {},    std::move(spec.onComplete), std::move(key)};
   for (const auto& t : spec.targets) e.channels.push_back({t.prop, 0, t.to});
   entries_.push_back(std::move(e));
   return entries_.back().id;

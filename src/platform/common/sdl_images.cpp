@@ -10,12 +10,16 @@ namespace tv {
 std::optional<Pixels> decodePicture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return std::nullopt;
+  // A picture with no alpha of any kind (a JPEG) is premultiplied as it stands.
+  const bool opaque = loaded->format->Amask == 0 && !loaded->format->palette &&
+                      SDL_HasColorKey(loaded) == SDL_FALSE;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
   if (!rgba) return std::nullopt;
   Pixels px;
   px.width = rgba->w;
   px.height = rgba->h;
+  px.premultiplied = opaque;
   const std::size_t row = static_cast<std::size_t>(rgba->w) * 4;
   px.rgba.resize(row * static_cast<std::size_t>(rgba->h));
   SDL_LockSurface(rgba);

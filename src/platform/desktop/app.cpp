@@ -4,17 +4,20 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <thread>
 
 #include "core/game.hpp"
-#include "engine/assetinfo.hpp"
 #include "core/state.hpp"
+#include "engine/assetinfo.hpp"
 #include "game/catalog.hpp"
+#include "platform/common/decode_ahead.hpp"
 #include "platform/common/json_file_store.hpp"
 #include "platform/common/sdl_images.hpp"
 #include "platform/desktop/desktop_system.hpp"
@@ -45,10 +48,6 @@ void error(const std::string& line) {
 void console(const std::string& line) {
   std::cout << line << std::endl;
 }
-
-// Textures of scenes left behind go after this many frames, or at once past the budget.
-constexpr unsigned kKeepFrames = 300;
-constexpr std::size_t kTextureBudget = 48u << 20;
 
 struct Window {
   SDL_Window* window = nullptr;
@@ -117,6 +116,12 @@ bool showsWindows() {
   if (name != "offscreen" && name != "dummy") return true;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return asked && name == asked;
+}
+
+// Threads that decode pictures ahead: a few, leaving a core to the game and the driver.
+unsigned decodeThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
 }
 
 std::string executableDir() {
@@ -191,7 +196,9 @@ int runDesktop(int argc, char** argv) {
     SDL_FreeSurface(icon);
   }
 
-  SdlImageSource pictures(assets);
+  SdlImageSource files(assets);
+  DecodeAhead pictures([&files](const std::string& path) { return files.load(path); },
+                       decodeThreads());
   std::unique_ptr<Renderer> renderer;
   try {
     renderer = std::make_unique<Renderer>(pictures);
@@ -222,6 +229,8 @@ int runDesktop(int argc, char** argv) {
     TouchTracker touches;
     DrawList frame;
     bool running = true, minimised = false, exposed = true;
+    unsigned long shownScene = 0;  // the scene manager's count of scenes entered
+    PictureRound round(pictures, *renderer);
 
     auto suspend = [&] {
       if (minimised) return;
@@ -315,9 +324,14 @@ int runDesktop(int argc, char** argv) {
         SDL_GL_GetDrawableSize(window.window, &w, &h);
         frame.clear();
         game.draw(frame);
+        if (game.state().scenes.entered() != shownScene) {
+          // A scene's first frame: its pictures decode side by side, then the hidden ones.
+          shownScene = game.state().scenes.entered();
+          round.sceneEntered(frame, game.state().stage);
+        }
         renderer->draw(frame, w, h);
         SDL_GL_SwapWindow(window.window);
-        renderer->dropUnused(renderer->textureBytes() > kTextureBudget ? 1 : kKeepFrames);
+        round.frameDrawn(game.state().stage);
         exposed = false;
       }
     }

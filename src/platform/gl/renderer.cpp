@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <unordered_map>
@@ -89,6 +90,8 @@ float clamp01(float v) {
 struct Renderer::Impl {
   struct Texture {
     GLuint id = 0;  // 0: missing
+    int width = 0, height = 0;
+    bool mipmapped = false;
     std::size_t bytes = 0;
     std::uint64_t lastUsed = 0;
   };
@@ -106,7 +109,9 @@ struct Renderer::Impl {
 
   std::unordered_map<std::string, Texture> textures;
   std::unordered_set<std::string> reported;
-  std::unordered_map<const std::string*, const Texture*> thisFrame;  // by interned path
+  // The pictures of this frame by interned path: few, so a list searched from the last found.
+  std::vector<std::pair<const std::string*, Texture*>> thisFrame;
+  std::size_t lastFound = 0;
   std::uint64_t frame = 0;
   std::vector<Vertex> vertices;
   std::vector<Batch> batches;
@@ -201,13 +206,7 @@ struct Renderer::Impl {
       tell(path);
       return t;
     }
-    if (!px->premultiplied) {
-      for (std::size_t i = 0; i < size; i += 4) {
-        const unsigned a = px->rgba[i + 3];
-        for (std::size_t k = 0; k < 3; ++k)
-          px->rgba[i + k] = static_cast<unsigned char>((px->rgba[i + k] * a + 127) / 255);
-      }
-    }
+    premultiply(*px);
     while (glGetError() != GL_NO_ERROR) {
     }
     glGenTextures(1, &t.id);
@@ -224,25 +223,52 @@ struct Renderer::Impl {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    t.width = px->width;
+    t.height = px->height;
     t.bytes = size;
-    if (npotMipmaps || (powerOfTwo(px->width) && powerOfTwo(px->height))) {
-      glGenerateMipmap(GL_TEXTURE_2D);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-      t.bytes = size * 4 / 3;
-    } else {
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    }
     ++uploads;
     return t;
   }
 
-  const Texture* resolve(const std::string* path) {
-    if (auto it = thisFrame.find(path); it != thisFrame.end()) return it->second;
+  // Mipmaps are made the first time a picture is drawn much smaller than it is, not at upload:
+  // most pictures are only ever drawn at their size or larger, and making them costs as much as
+  // decoding where the GL is software.
+  void mipmap(Texture& t) {
+    if (t.mipmapped || !t.id) return;
+    if (!npotMipmaps && !(powerOfTwo(t.width) && powerOfTwo(t.height))) return;
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    t.mipmapped = true;
+    t.bytes = t.bytes * 4 / 3;
+  }
+
+  Texture* resolve(const std::string* path) {
+    if (lastFound < thisFrame.size() && thisFrame[lastFound].first == path)
+      return thisFrame[lastFound].second;
+    for (std::size_t i = 0; i < thisFrame.size(); ++i)
+      if (thisFrame[i].first == path) {
+        lastFound = i;
+        return thisFrame[i].second;
+      }
     auto it = textures.find(*path);
     if (it == textures.end()) it = textures.emplace(*path, upload(*path)).first;
     it->second.lastUsed = frame;
-    thisFrame.emplace(path, &it->second);
+    lastFound = thisFrame.size();
+    thisFrame.emplace_back(path, &it->second);
     return &it->second;
+  }
+
+  // Texels of the picture for each pixel the quad covers, along its wider way.
+  static float minification(const Quad& q, const Texture& t, float pixelsPerUnit) {
+    const float dx = q.corner[1].x - q.corner[0].x, dy = q.corner[1].y - q.corner[0].y;
+    const float ex = q.corner[3].x - q.corner[0].x, ey = q.corner[3].y - q.corner[0].y;
+    const float across = std::sqrt(dx * dx + dy * dy) * pixelsPerUnit;
+    const float down = std::sqrt(ex * ex + ey * ey) * pixelsPerUnit;
+    const float texelsAcross = std::fabs(q.u1 - q.u0) * static_cast<float>(t.width);
+    const float texelsDown = std::fabs(q.v1 - q.v0) * static_cast<float>(t.height);
+    return std::max(across > 0 ? texelsAcross / across : 0.0f, down > 0 ? texelsDown / down : 0.0f);
   }
 
   void drop(bool (*keep)(const Texture&, std::uint64_t, unsigned), unsigned frames) {
@@ -256,16 +282,20 @@ struct Renderer::Impl {
     }
   }
 
-  void collect(const DrawList& list) {
+  void collect(const DrawList& list, float pixelsPerUnit) {
     vertices.clear();
     batches.clear();
     thisFrame.clear();
+    lastFound = 0;
     for (const Quad& q : list.quads) {
       if (q.color.a <= 0) continue;  // adds nothing in any blend
       GLuint tex = white, mask = white;
       if (q.texture) {
-        const Texture* t = resolve(q.texture);
+        Texture* t = resolve(q.texture);
         if (!t->id) continue;
+        // Beyond about one and a half texels a pixel, samples of a picture without mipmaps
+        // skip over its detail and shimmer as it moves.
+        if (!t->mipmapped && minification(q, *t, pixelsPerUnit) > 1.5f) mipmap(*t);
         tex = t->id;
       }
       // A missing mask leaves its square shown, as touches see it.
@@ -370,7 +400,7 @@ void Renderer::draw(const DrawList& list, const Viewport& content, int width, in
   Impl& d = *impl_;
   ++d.frame;
   d.uploads = 0;
-  d.collect(list);
+  d.collect(list, static_cast<float>(content.w) / kContentWidth);
   stats_.drawCalls = d.submit(content, width, height);
   stats_.quads = static_cast<int>(d.vertices.size() / 4);
   stats_.uploads = d.uploads;
@@ -396,6 +426,10 @@ std::size_t Renderer::textureCount() const {
   std::size_t n = 0;
   for (const auto& [path, t] : impl_->textures) n += t.id != 0;
   return n;
+}
+
+bool Renderer::holds(const std::string& path) const {
+  return impl_->textures.count(path) != 0;
 }
 
 std::size_t Renderer::textureBytes() const {

@@ -15,6 +15,12 @@
 
 namespace tv {
 
+// How the desktop lets textures go after each frame: those no frame used for kKeepFrames frames
+// (the scenes left behind), or every one the frame did not use once more than kTextureBudget
+// bytes are held.
+inline constexpr unsigned kKeepFrames = 300;
+inline constexpr std::size_t kTextureBudget = 48u << 20;
+
 class Renderer {
  public:
   struct Stats {
@@ -48,6 +54,8 @@ class Renderer {
   void dropUnused(unsigned frames);
   void dropAll();
   std::size_t textureCount() const;
+  // Whether the picture is uploaded (or known to be missing) and so needs no decoding.
+  bool holds(const std::string& path) const;
   std::size_t textureBytes() const;  // mipmaps included
 
  private:

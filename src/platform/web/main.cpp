@@ -72,7 +72,8 @@ struct App {
     attrs.majorVersion = 1;
     attrs.minorVersion = 0;
     context = emscripten_webgl_create_context("#canvas", &attrs);
-    return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+    return context > 0 &&
+           emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
   }
 
   bool makeRenderer() {
@@ -186,7 +187,9 @@ EMSCRIPTEN_KEEPALIVE const char* tv_web_scene() {
   name = tv::app ? tv::app->game->state().scenes.currentName() : "";
   return name.c_str();
 }
-EMSCRIPTEN_KEEPALIVE double tv_web_now() { return tv::app ? tv::app->game->now() : 0; }
+EMSCRIPTEN_KEEPALIVE double tv_web_now() {
+  return tv::app ? tv::app->game->now() : 0;
+}
 // 1 for the small phone's layout, 2 for the tablet's, 0 for the widescreen one.
 EMSCRIPTEN_KEEPALIVE int tv_web_layout() {
   if (!tv::app) return 0;
@@ -212,8 +215,9 @@ EMSCRIPTEN_KEEPALIVE void tv_web_on_context(int restored) {
 int main() {
   using namespace tv;
   if (!tv_web_storage_usable()) {
-    tv_web_message("Thornvault needs to keep your progress in this browser, and the browser "
-                   "refuses it. Allow this site to store data (cookies and site data), then reload.");
+    tv_web_message(
+        "Thornvault needs to keep your progress in this browser, and the browser "
+        "refuses it. Allow this site to store data (cookies and site data), then reload.");
     return 1;
   }
   auto* a = new App;  // lives as long as the page

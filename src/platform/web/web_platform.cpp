@@ -119,16 +119,28 @@ bool WebAssets::frameReady(const DrawList& frame) {
   return all;
 }
 
-std::optional<Pixels> WebPictures::load(const std::string& path) { return decoded(path); }
+std::optional<Pixels> WebPictures::load(const std::string& path) {
+  return decoded(path);
+}
 
 AudioBackend::Id WebAudio::load(const std::string& path, bool stream) {
   return tv_web_sound_load(path.c_str(), stream ? 1 : 0);
 }
-void WebAudio::release(Id id) { tv_web_sound_release(id); }
-void WebAudio::play(Id id, int channel, int loops) { tv_web_sound_play(id, channel, loops); }
-void WebAudio::stop(int channel) { tv_web_sound_stop(channel); }
-void WebAudio::setVolume(int channel, float volume) { tv_web_sound_volume(channel, volume); }
-void WebAudio::pauseAll(bool paused) { tv_web_sound_pause(paused ? 1 : 0); }
+void WebAudio::release(Id id) {
+  tv_web_sound_release(id);
+}
+void WebAudio::play(Id id, int channel, int loops) {
+  tv_web_sound_play(id, channel, loops);
+}
+void WebAudio::stop(int channel) {
+  tv_web_sound_stop(channel);
+}
+void WebAudio::setVolume(int channel, float volume) {
+  tv_web_sound_volume(channel, volume);
+}
+void WebAudio::pauseAll(bool paused) {
+  tv_web_sound_pause(paused ? 1 : 0);
+}
 
 std::optional<StoreMap> WebStore::load(const std::string& name) {
   StoreMap values;
@@ -185,6 +197,8 @@ int WebSystem::pixelHeight() {
   return pixels > 0 ? pixels : 1136;
 }
 
-void WebSystem::openUrl(const std::string& url) { tv_web_open_url(url.c_str()); }
+void WebSystem::openUrl(const std::string& url) {
+  tv_web_open_url(url.c_str());
+}
 
 }  // namespace tv

@@ -88,6 +88,22 @@ def falling_pot(job):
     sprite(job, "cauldronfall.png", size=job.pixels((rect.w, rect.h)))
 
 
+@picture("treeleftpos{2-4}afar.jpg", "treerightpos{2-4}afar.jpg", scene=SCENE, kind="patch", base="treeroom.jpg")
+def discs_afar(job):
+    """The door's drums from afar at their other three positions (the room's picture has both at
+    the first)."""
+    set_ = room(job)
+    for side in ("left", "right"):
+        drum = set_.objects[side + " disc"]
+        rest = drum.rotation_euler[2]
+        rect = job.rect(SCENE, f"tree{side}pos2afar.jpg")
+        for position in (2, 3, 4):
+            drum.rotation_euler[2] = rest + np.radians(90 * (position - 1))
+            bpy.context.view_layer.update()
+            patch(job, f"tree{side}pos{position}afar.jpg", "treeroom.jpg", rect, 6)
+        drum.rotation_euler[2] = rest
+
+
 def cauldron_model():
     from treeset import cauldron
     return cauldron()

@@ -10,6 +10,8 @@ from dataclasses import dataclass
 
 from kit.blender import *
 
+import treedrums
+
 VIEW = Camera((0, 0, 2.4), pitch=-11.4, focal=760)
 DEPTH = 7.0  # the back wall
 TRUNK_AT = (924, 528)  # the foot of the trunk, as the room sees it
@@ -32,6 +34,8 @@ class State:
     cage_open: bool = False
     flask: bool = True
     rays: tuple = ()  # "left", "right": the beams drawn into this picture
+    left_drum: float = 0.0  # the door's symbol drums, quarter turns on from position 1
+    right_drum: float = 0.0
     close: str = ""  # a close-up: "box", "bird"
     door_angle: float = 0.0  # the bird box's door, degrees open (105 when open)
     bucket: bool = True  # in the bird box
@@ -420,24 +424,23 @@ class TreeRoom:
         back.hang(ring_, arch.mid + 0.35, 1.0, -0.1)
         self.objects["door"] = door
 
-    def disc(self, seed):
-        """A stone disc with eight raised symbols round its rim and a lever below."""
-        forms = [moved(tube([(0, 0, 0), (0, -0.07, 0)], 0.26, 32, tint=(0.55, 0.52, 0.45)), rot=(0, 0, 0))]
-        for k in range(8):
-            a = np.radians(k * 45 + 22.5)
-            forms.append(moved(box((0.07, 0.04, 0.07), 0.01, (0.7, 0.62, 0.4)),
-                               (0.18 * np.cos(a), -0.08, 0.18 * np.sin(a)), (0, -k * 45, 0)))
-        forms.append(moved(tube([(0, 0, 0), (0, -0.12, 0)], 0.05, 12, tint=(0.4, 0.38, 0.34))))
-        stone_ = build("disc", mat.stone(), forms)
-        lever = build("lever", mat.iron(0.5), [tube([(0, -0.05, -0.3), (0, -0.1, -0.5)], 0.025, 8),
-                                                moved(tube([(0, -0.1, -0.5), (0, -0.1, -0.58)], 0.045, 10))])
-        return group("disc", stone_, lever)
-
     def discs(self, back):
-        for name, (x, y) in (("left disc", (614, 290)), ("right disc", (836, 290))):
-            u, z = back.at(VIEW, x, y, 0.05)
-            d = back.hang(self.disc(3), u, z, 0.05)
-            self.objects[name] = d
+        """The two symbol drums either side of the door, each turned toward the camera, its lever
+        beyond it; `left_drum` and `right_drum` are quarter turns on from position 1."""
+        for side, (x, y), reach in (("left", (614, 299), -0.43), ("right", (836, 299), 0.42)):
+            out = treedrums.OUT + treedrums.R
+            u, z = back.at(VIEW, x, y, out)
+            face = back.world(u, z, out)
+            look = VIEW.pos - face
+            yaw = np.degrees(np.arctan2(look[0], -look[1]))
+            static, turning = treedrums.drum(side, getattr(self.state, side + "_drum"), 0.01)
+            turning.rotation_euler[2] += np.radians(yaw)
+            at = face + vec(-np.sin(np.radians(yaw)), np.cos(np.radians(yaw)), 0) * treedrums.R
+            group(side + " disc", static, turning).location = Vector(at)
+            self.objects[side + " disc"] = turning
+            handle_static, handle = treedrums.lever(side)
+            pivot = back.world(u + reach, z - 0.04, 0.06)
+            group(side + " lever", handle_static, handle).location = Vector(pivot)
         # The right shield slot above the left disc: a carved stone plaque with a shield socket.
         rect = self.job.rect("treeroom", "treeshieldrightplacedafar.jpg", Rect(626, 190, 92, 92))
         u, z = back.at(VIEW, rect.x, rect.y, 0.05)
@@ -1129,6 +1132,7 @@ def forget_materials():
     """After a reset the area's own cached materials are gone with the scene."""
     for f in (bark, leafy, gilt, beam, hemp, glassy):
         f.cache_clear()
+    treedrums.forget()
 
 
 def box_camera(job, state):

@@ -1,0 +1,66 @@
+"""The tree room's door close up, between its two symbol drums: the drums turning, the levers
+pulled, the shield in its slot, the door swinging open, and the glow of a symbol that is on."""
+
+import treedoorset
+from treedoorset import DoorWall, State
+from kit.blender import *
+
+SCENE = "treeroomdoor"
+BASE = "treeroomdoor.jpg"
+TURN_FEATHER = 5  # the drums turn close to their frames' edges: feather only over the stones
+
+
+@picture("treeroomdoor.jpg", scene=SCENE)
+def treeroomdoor(job):
+    wall = DoorWall(job)
+    Camera.active.expect(wall.objects["door"], job.areas(SCENE)[5])
+    for side in ("left", "right"):
+        # Where the front face's glyphs land, against where their glows burn.
+        ob = wall.objects[side + " drum"]
+        m = np.array(ob.matrix_world)
+        for z in (0.2095, -0.2095):
+            p = m[:3, :3] @ (0, -0.185, z) + m[:3, 3]
+            print("KIT glyph", side, z, Camera.active.project(p).round(1))
+    background(job, BASE)
+
+
+@picture("leftrotateanim{1-24}.jpg", "rightrotateanim{1-24}.jpg", scene=SCENE, kind="clip", base=BASE)
+def turning(job):
+    """Each drum's four quarter turns, six frames each: frame 6 rests at position 2, 12 at 3,
+    18 at 4 and 24 back at 1, the same as the room's picture."""
+    wall = DoorWall(job)
+    for side in ("left", "right"):
+        rect = job.rect(SCENE, f"{side}rotateanim1.jpg")
+        for f in range(1, 25):
+            quarter, k = divmod(f - 1, 6)
+            wall.set_turn(side, quarter + treedoorset.treedrums.ease((k + 1) / 6))
+            patch(job, f"{side}rotateanim{f}.jpg", BASE, rect, TURN_FEATHER)
+        wall.set_turn(side, 0)
+
+
+@picture("treeleftleveranim{1-6}.jpg", "treerightleveranim{1-6}.jpg", scene=SCENE, kind="clip", base=BASE)
+def levers(job):
+    """A lever pulled down, frame 1 at rest as in the room's picture, frame 6 all the way."""
+    wall = DoorWall(job)
+    for side in ("left", "right"):
+        rect = job.rect(SCENE, f"tree{side}leveranim1.jpg")
+        for f in range(1, 7):
+            wall.set_pull(side, (f - 1) / 5)
+            patch(job, f"tree{side}leveranim{f}.jpg", BASE, rect, 8)
+        wall.set_pull(side, 0)
+
+
+@picture("treedooranim{1-8}.jpg", scene=SCENE, kind="clip", base=BASE)
+def opening(job):
+    """The door swings in onto the passage to the shield room; frame 8 stands open."""
+    rect = job.rect(SCENE, "treedooranim1.jpg")
+    wall = DoorWall(job)
+    for f in range(1, 9):
+        wall.set_door(f / 8)
+        patch(job, f"treedooranim{f}.jpg", BASE, rect)
+
+
+@picture("treeshieldrightplaced.jpg", scene=SCENE, kind="patch", base=BASE)
+def shield(job):
+    DoorWall(job, State(shield=True))
+    patch(job, "treeshieldrightplaced.jpg", BASE, job.rect(SCENE, "treeshieldrightplaced.jpg"))

@@ -40,6 +40,11 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "treeroomtree",
                                                   "treeroomdoor",
                                                   "treeroom",
+                                                  "spikeroom",
+                                                  "spikespinner",
+                                                  "spikeboulder",
+                                                  "spikecask",
+                                                  "spikecatapultbucket",
                                                   "intro",
                                                   "introtwo",
                                                   "introthree",
@@ -134,7 +139,23 @@ const std::set<std::string> kFinishedHud = {
     "images/torchlitui.png",
     "images/treeropeui.png",
     "images/treewoodui.png",
+    // The spike room's
+    "images/largestoneui.png",
+    "images/turnwheelui.png",
+    "images/clothui.png",
+    "images/dampclothui.png",
+    "images/shovelui.png",
+    "images/sawui.png",
+    "images/hornui.png",
+    "images/coinui.png",
+    "images/catapultropeui.png",
+    "images/drainrodui.png",
 };
+
+// Pictures that a room draws at more than one proportion on purpose: the spike room flings each
+// piece of its burst boulder twice, squashed differently. Only that they are there is checked.
+const std::set<std::string> kDrawnAtSeveralProportions = {"images/objectrockfly1.png",
+                                                          "images/objectrockfly2.png"};
 
 // The shared particle sets, all finished.
 const std::vector<std::string> kPresets = {
@@ -165,6 +186,7 @@ void expectPicture(const Drawn& d) {
   ASSERT_TRUE(size.has_value()) << d.path << " is not a PNG or JPEG";
   ASSERT_GT(d.w, 0) << d.where << " draws " << d.path << " with no width";
   ASSERT_GT(d.h, 0) << d.where << " draws " << d.path << " with no height";
+  if (kDrawnAtSeveralProportions.count(d.path)) return;
   const double file_ratio = static_cast<double>(size->first) / size->second;
   const double drawn_ratio = static_cast<double>(d.w) / d.h;
   EXPECT_NEAR(file_ratio / drawn_ratio, 1.0, 0.02)

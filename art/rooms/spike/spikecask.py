@@ -1,0 +1,96 @@
+"""The cask hanging over the drain door, seen across from the gallery: whole, then burst by the
+throwing star with the catapult's wheel caught in its broken staves, then empty."""
+
+from kit.blender import *
+from spikeset import DAMP, damp, handwheel, seep
+
+SCENE = "spikecask"
+BASE = "spikecask.jpg"
+CENTRE = vec(0.0, 0.0, 0.0)  # the cask's middle
+VIEW = Camera((0, 0, 0), yaw=-4, pitch=-10, focal=700).aim(CENTRE, 535, 322, 1.32)
+R, LENGTH = 0.3, 0.86
+
+
+def stave_part(x0, x1, length, radius, bulge, tint):
+    """A stave of a cask lying along x, from x0 to x1 of its length, bellied like the whole."""
+    v, f = cube_grid(8, 2, 1)
+    x = x0 + (v[:, 0] + 1) / 2 * (x1 - x0)
+    rad = radius * (1 - bulge * (2 * x / length - 1) ** 2)
+    return np.c_[x - length / 2, v[:, 1] * rad * 0.2, rad + v[:, 2] * 0.011], f, tint
+
+
+def cask(broken=False, seed=77):
+    """The cask on its side along x. Burst, the staves facing -y are smashed out of its middle,
+    leaving jagged ends, and the middle hoops are gone."""
+    r = Rng(seed)
+    forms, splinters = [], []
+    for a in np.arange(0, 360, 360 / 18):
+        tint = r.uniform(0.65, 1.25)
+        facing = np.cos(np.radians(a - 90))  # 1 for the stave nearest the camera (-y)
+        if broken and facing > 0.2:
+            cut = (facing - 0.2) / 0.8
+            lo = LENGTH * (0.3 - 0.12 * cut + r.uniform(-0.05, 0.05))
+            hi = LENGTH * (0.7 + 0.12 * cut + r.uniform(-0.05, 0.05))
+            parts = [(0, lo), (hi, LENGTH)]
+            for x_end, d in ((lo, 1), (hi, -1)):
+                tip = stave_part(x_end - d * 0.001, x_end + d * r.uniform(0.02, 0.06), LENGTH, R, 0.12, tint * 0.8)
+                splinters.append(moved(tip, rot=(a, 0, 0)))
+        else:
+            parts = [(0, LENGTH)]
+        for x0, x1 in parts:
+            forms.append(moved(stave_part(x0, x1, LENGTH, R, 0.12, tint), rot=(a, 0, 0)))
+    heads = [moved(tube([(0, 0, 0), (0.02, 0, 0)], R * 0.86, 24, tint=0.7), (s * (LENGTH / 2 - 0.05), 0, 0)) for s in (-1, 1)]
+    wood_ob = build("cask", mat.wood(), [moved(f, rot=(0, 0, 0)) for f in forms + splinters + heads])
+    hoops = []
+    for t in ((0.07, 0.93) if broken else (0.07, 0.28, 0.72, 0.93)):
+        x = (t - 0.5) * LENGTH
+        rad = R * (1 - 0.12 * (2 * t - 1) ** 2) + 0.012
+        hoops.append(moved(ring(rad, 0.006, flat=4, n=40), (x, 0, 0), (0, 90, 0)))
+    iron = build("caskhoops", mat.iron(0.55), hoops)
+    parts = [wood_ob, iron]
+    return group("caskall", *parts)
+
+
+def cask_set(job, broken=False, wheel=False):
+    reset()
+    VIEW.use()
+    c = cask(broken)
+    put(c, CENTRE, (0, 0, 0))
+    # slung in two chains from the beam above
+    beam_z = CENTRE[2] + 1.3
+    for s in (-1, 1):
+        x = s * (LENGTH / 2 - 0.12)
+        chain([(x - s * 0.08, 0.05, beam_z), (x, -0.02, CENTRE[2] + R + 0.05), (x, 0.0, CENTRE[2] + R)], 0.06)
+        build("sling", mat.iron(0.5), [moved(ring(R + 0.02, 0.01, n=40), (x, 0, CENTRE[2]), (0, 90, 0))])
+    r = Rng(3)
+    plank((-2.0, 0.05, beam_z + 0.1), (2.0, 0.05, beam_z + 0.1), 0.22, 0.24, r, 90, 0.7)
+    # the hall's wall beyond, and the gallery's parapet at the foot of the view
+    far = Wall((-3.5, 2.4), (3.5, 2.4), 4.0, 97)
+    wall = far.build()
+    wall.location = (0, 0, -2.6)
+    damp(wall, seep)
+    near = [moved(stone((0.55, 0.25, 0.3), 960 + k, 0.02, 0.8, 6), (-1.3 + 0.57 * k, -0.9, -0.7)) for k in range(6)]
+    damp(build("parapet", mat.stone(), near), seep)
+    if wheel:
+        w = handwheel(0.2, 6, 10)
+        put(w, CENTRE + (0.03, 0.03, -0.08), (-8, 20, 6), 0.95)
+    light(vec(-1.4, 0.8, -2.2), (1, 0.55, 0.28), 320, 0.2)  # a torch far below, by the drain door
+    light(vec(1.2, -1.2, 1.4), (0.45, 0.6, 1), 55, 0.6)
+    light(vec(-0.6, -1.4, 0.6), (1, 0.75, 0.5), 30, 0.5)
+    light(vec(0.4, 1.6, 0.5), (0.5, 0.62, 1), 30, 0.6)
+    return c
+
+
+@picture("spikecask.jpg", scene=SCENE)
+def spikecask(job):
+    c = cask_set(job)
+    VIEW.expect(c, job.rect(SCENE, "caskwheelpickup.jpg"))
+    background(job, BASE)
+
+
+@picture("caskwheelpickup.jpg", "caskwheeltaken.jpg", scene=SCENE, kind="patch", base=BASE)
+def burst(job):
+    cask_set(job, broken=True, wheel=True)
+    patch(job, "caskwheelpickup.jpg", BASE, job.rect(SCENE, "caskwheelpickup.jpg"))
+    cask_set(job, broken=True)
+    patch(job, "caskwheeltaken.jpg", BASE, job.rect(SCENE, "caskwheeltaken.jpg"))

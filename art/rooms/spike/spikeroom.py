@@ -1,0 +1,88 @@
+"""The spike room seen whole, and from afar what the player has done in its close-ups."""
+
+import os
+
+from kit import files
+from kit.blender import *
+from spikeset import Hub, State, VIEW, WHEEL_AT
+
+SCENE = "spikeroom"
+BASE = "spikeroom.jpg"
+
+
+def hub(job, **state):
+    reset()
+    VIEW.use()
+    return Hub(job, State(**state))
+
+
+def cut(job, name, **state):
+    set_ = hub(job, **state)
+    patch(job, name, BASE, job.rect(SCENE, name))
+    return set_
+
+
+@picture("spikeroom.jpg", scene=SCENE)
+def spikeroom(job):
+    set_ = hub(job)
+    VIEW.expect(set_.objects["catapult"], Rect(245, 308, 338, 371))
+    VIEW.expect(set_.objects["banner"], job.rect(SCENE, "bannertornafar.jpg"))
+    background(job, BASE)
+
+
+@picture("boulderlodgedafar.jpg", "largestonepickupafar.jpg", "boulderrubbleafar.jpg",
+         scene=SCENE, kind="patch", base="spikeroom.jpg")
+def doorway(job):
+    """The right doorway: the boulder wedged in it, the stone before it, and its rubble."""
+    set_ = cut(job, "boulderlodgedafar.jpg", boulder="wedged")
+    VIEW.expect(set_.objects["boulder"], job.rect(SCENE, "boulderlodgedafar.jpg").grown(-14))
+    VIEW.expect(set_.objects["boulder"], job.rect(SCENE, "boulderrubbleafar.jpg").grown(-14))
+    cut(job, "largestonepickupafar.jpg", boulder="wedged", stone=True)
+    cut(job, "boulderrubbleafar.jpg", boulder="rubble")
+
+
+@picture("laddertopafar.jpg", "ladderbotafar.jpg", scene=SCENE, kind="patch",
+         base="spikeroom.jpg")
+def ladder(job):
+    set_ = cut(job, "laddertopafar.jpg", ladder=True)
+    VIEW.expect(set_.objects["ladder"], Rect(1060, 278, 84 - 20, 380))
+    patch(job, "ladderbotafar.jpg", BASE, job.rect(SCENE, "ladderbotafar.jpg"))
+
+
+def with_wheel(job, name):
+    """The catapult patches are drawn over the wheel's sprite, so they carry the wheel: the
+    hub's own wheel picture is laid on them at its place."""
+    wheel = job.path("turnwheelanim1.png")
+    if not os.path.exists(wheel):
+        print(f"KIT no {wheel} yet: {name} left without the wheel")
+        return
+    rect, at = job.rect(SCENE, name), job.rect(SCENE, "turnwheelanim1.png")
+    out, w = files.load(job.path(name)), files.load(wheel)
+    size = job.pixels((at.w, at.h))
+    from PIL import Image
+
+    w = np.asarray(Image.fromarray(w.clip(0, 255).astype("uint8")).resize(size, Image.LANCZOS), float)
+    x0, y0 = job.pixels((at.box[0] - rect.box[0], at.box[1] - rect.box[1]))
+    region = out[y0 : y0 + size[1], x0 : x0 + size[0]]
+    a = w[..., 3:4] / 255
+    region[...] = region * (1 - a) + w[..., :3] * a
+    files.save(out, job.path(name))
+
+
+@picture("catapultropeplacedafar.jpg", "catapultpulledafar.jpg", scene=SCENE, kind="patch",
+         base="spikeroom.jpg")
+def catapult(job):
+    set_ = cut(job, "catapultropeplacedafar.jpg", rope=True)
+    inner = job.rect(SCENE, "catapultropeplacedafar.jpg").grown(-14)
+    for ob in set_.moving:
+        VIEW.expect(ob, inner)
+    with_wheel(job, "catapultropeplacedafar.jpg")
+    set_ = cut(job, "catapultpulledafar.jpg", rope=True, draw=1.0)
+    for ob in set_.moving:
+        VIEW.expect(ob, inner)
+    with_wheel(job, "catapultpulledafar.jpg")
+
+
+@picture("bannertornafar.jpg", scene=SCENE, kind="patch", base="spikeroom.jpg")
+def banner(job):
+    cut(job, "bannertornafar.jpg", torn=True)

@@ -45,6 +45,12 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "spikeboulder",
                                                   "spikecask",
                                                   "spikecatapultbucket",
+                                                  "stairsroom",
+                                                  "stairsroomtable",
+                                                  "stairsroomtablesymbols",
+                                                  "stairsroompit",
+                                                  "stairsroompitmask",
+                                                  "stairsroompitclose",
                                                   "intro",
                                                   "introtwo",
                                                   "introthree",
@@ -152,6 +158,11 @@ const std::set<std::string> kFinishedHud = {
     "images/coinui.png",
     "images/catapultropeui.png",
     "images/drainrodui.png",
+    // The stairs hall's
+    "images/candleui.png",
+    "images/bellowsui.png",
+    "images/statueringui.png",
+    "images/goldnuggetui.png",
 };
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each

@@ -1,0 +1,34 @@
+"""The item icons first picked up in the stairs hall, from the same models as its scenes, lit by
+the shared icon rig."""
+
+from stairsset import bellows_form, candle_form, nugget_form, ring_form
+from kit.blender import *
+
+SIZE = (180, 196)  # twice the bar's 90 x 98
+
+
+def icon(job, name, thing, rotation, fill=0.9):
+    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
+    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
+    icon_rig()
+    sprite(job, name)
+
+
+@picture("candleui.png", scene="hud", kind="icon")
+def candleui(job):
+    icon(job, "candleui.png", candle_form(), (-62, 0, 25), 0.92)
+
+
+@picture("bellowsui.png", scene="hud", kind="icon")
+def bellowsui(job):
+    icon(job, "bellowsui.png", bellows_form(), (-52, 0, 35), 0.95)
+
+
+@picture("statueringui.png", scene="hud", kind="icon")
+def statueringui(job):
+    icon(job, "statueringui.png", ring_form(), (-50, 0, -20), 0.86)
+
+
+@picture("goldnuggetui.png", scene="hud", kind="icon")
+def goldnuggetui(job):
+    icon(job, "goldnuggetui.png", nugget_form(3, 0.05), (-30, 10, 20), 0.8)

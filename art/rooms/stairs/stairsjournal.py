@@ -1,0 +1,90 @@
+"""The journal's copy of the carvings on the hall table: the sun, the three moons in their places
+round it with their dots, the lit ones filled, and blank rings where the planets stand. Drawn flat
+in iron-gall ink on old paper, by the same rune functions as the carving."""
+
+import cairo
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
+from kit import flat
+from kit.flat import blur, fbm
+from kit.picture import picture
+
+import runes
+
+INK = (48, 30, 18)
+FADED = (100, 68, 40)
+
+
+def paper(w, h, seed, edge=24):
+    """Old paper: mottled and foxed, browner toward the edges."""
+    x, y = flat.grid(w, h)
+    broad, fine = fbm(w, h, 90, seed, 4), fbm(w, h, 6, seed + 3, 3)
+    c = np.array((226, 204, 160), float) * (0.86 + 0.2 * broad[..., None]) * (0.96 + 0.06 * fine[..., None])
+    d = np.minimum(np.minimum(x + w / 2, w / 2 - x), np.minimum(y + h / 2, h / 2 - y))
+    rim = np.clip(1 - d / edge, 0, 1) ** 1.6 + 0.4 * np.clip(1 - d / (edge * 3), 0, 1) ** 2
+    c = c * (1 - 0.45 * rim[..., None]) + (60, 34, 14) * (0.35 * rim[..., None])
+    fox = blur((fbm(w, h, 20, seed + 9, 3) > 0.72).astype(float), 3)
+    return c * (1 - 0.12 * fox[..., None])
+
+
+def ink(w, h, paint):
+    c = flat.Canvas(w, h)
+    c.ctx.set_source_rgba(0, 0, 0, 1)
+    paint(c.ctx)
+    return blur(c.picture()[..., 3] / 255, 0.6)
+
+
+def laid(sheet, cover, colour, strength=0.92):
+    return sheet + (np.array(colour, float) - sheet) * (cover[..., None] * strength)
+
+
+def rune_drawing(ctx, cx, cy, scale, width):
+    """The carving's figure, as the journal copies it."""
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    r = runes.SIZE * scale
+
+    def paint(kind, is_lit):
+        if kind == "glyph":
+            ctx.set_line_width(width)
+            ctx.stroke()
+        elif is_lit:
+            ctx.fill()
+        else:
+            ctx.set_line_width(width * 0.7)
+            ctx.stroke()
+
+    for k in runes.MOONS:
+        runes.draw_rune(ctx, k, *runes.place(k, cx, cy, scale), r, paint)
+    for k in runes.PLANETS:
+        x, y = runes.place(k, cx, cy, scale)
+        ctx.new_sub_path()
+        ctx.arc(x, y, r * 0.45, 0, 2 * np.pi)
+        ctx.set_line_width(width * 0.7)
+        ctx.stroke()
+    runes.glyph(ctx, "sun", cx, cy, r * 1.25)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+@picture("journalstairstable.jpg", scene="journal", kind="flat", engine="python")
+def journalstairstable(job):
+    r = job.rect("journal", "journalstairstable.jpg")
+    w, h = int(r.w), int(r.h)
+    sheet = paper(w, h, 23)
+    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
+    draw = ImageDraw.Draw(image)
+    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
+    draw.text((w / 2, 30), "Carved into the hall table", font=font, fill=INK, anchor="mm")
+    a = np.array(image, float)
+
+    def board(ctx):
+        ctx.set_line_width(2)
+        ctx.rectangle(70, 58, w - 140, h - 78)
+        ctx.set_dash([4, 5])
+        ctx.stroke()
+
+    a = laid(a, ink(w, h, board), FADED, 0.5)
+    a = laid(a, ink(w, h, lambda ctx: rune_drawing(ctx, w / 2, 58 + (h - 78) / 2, 0.64, 4.6)), INK, 0.93)
+    flat.save(a, job.path("journalstairstable.jpg"))

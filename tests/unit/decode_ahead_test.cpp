@@ -120,6 +120,46 @@ TEST(DecodeAhead, AFrameThatNeedsAPictureBeingDecodedWaitsForIt) {
   EXPECT_EQ(decodes.load(), 1);
 }
 
+// A clip that begins playing has its frames decoded next, ahead of the rest of the scene; what
+// is decoded or handed over already is left alone.
+TEST(DecodeAhead, HurriedPicturesJumpTheQueueInTheirOrder) {
+  std::mutex mutex;
+  std::condition_variable cv;
+  bool started = false, release = false;
+  std::vector<std::string> order;
+  DecodeAhead ahead(
+      [&](const std::string& path) -> std::optional<Pixels> {
+        std::unique_lock<std::mutex> lock(mutex);
+        order.push_back(path);
+        started = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return release; });
+        Pixels px;
+        px.width = px.height = 1;
+        px.rgba = {1, 2, 3, 255};
+        return px;
+      },
+      1);
+  ahead.want({"first", "a", "b", "c", "d"});
+  {
+    std::unique_lock<std::mutex> lock(mutex);
+    cv.wait(lock, [&] { return started; });
+  }
+  ahead.hurry({"first", "d", "unnamed", "b"});
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    release = true;
+    cv.notify_all();
+  }
+  ahead.waitIdle();
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "d", "b", "a", "c"}));
+  for (const char* path : {"a", "b", "c", "d", "first"}) {
+    EXPECT_TRUE(ahead.load(path).has_value()) << path;
+    EXPECT_TRUE(ahead.lastLoadWasAhead()) << path;
+  }
+  EXPECT_EQ(order.size(), 5u) << "nothing decoded twice, nothing unnamed decoded";
+}
+
 TEST(DecodeAhead, AFramesPicturesComeFirstThenHiddenOnesAndMasksButNoneTheRendererHolds) {
   DisplayContext ctx;
   Group root;

@@ -63,6 +63,7 @@ TEST_F(AudioTest, GameChannelsDriveTheDeviceChannelBelowAndStreamsPlayAsMusic) {
   ASSERT_NE(stream, 0);
   EXPECT_EQ(audio.load("sounds/none.mp3", false), 0);
   EXPECT_EQ(lines.size(), 1u) << "a sound that cannot be played is told";
+  audio.finishLoading();
 
   audio.setVolume(1, 0.5f);
   audio.play(stream, 1, -1);
@@ -93,9 +94,41 @@ TEST_F(AudioTest, GameChannelsDriveTheDeviceChannelBelowAndStreamsPlayAsMusic) {
   EXPECT_FALSE(Mix_Playing(31)) << "a released sound stops";
 }
 
+// Sounds decode on the backend's thread: a play asked for before then is heard once the sound is
+// ready, unless its channel was stopped or given to another sound in between.
+TEST_F(AudioTest, APlayBeforeTheSoundIsDecodedIsHeardUnlessOverridden) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlMixerBackend audio(root, [&](const std::string& l) { lines.push_back(l); });
+  const auto heard = audio.load("sounds/tone.wav", false);
+  const auto stopped = audio.load("sounds/tone.wav", false);
+  const auto replaced = audio.load("sounds/tone.wav", false);
+  const auto released = audio.load("sounds/tone.wav", false);
+  const auto music = audio.load("sounds/tone.wav", true);
+  audio.play(heard, 2, -1);
+  audio.play(stopped, 3, -1);
+  audio.stop(3);
+  audio.play(replaced, 4, -1);
+  audio.play(heard, 4, -1);
+  audio.play(released, 5, -1);
+  audio.release(released);
+  audio.setVolume(1, 0.5f);
+  audio.play(music, 1, -1);
+  audio.finishLoading();
+  ASSERT_TRUE(audio.hasDevice()) << (lines.empty() ? "" : lines[0]);
+  EXPECT_TRUE(Mix_Playing(1));
+  EXPECT_FALSE(Mix_Playing(2)) << "stopped before it was ready";
+  EXPECT_TRUE(Mix_Playing(3)) << "the later play on the channel wins";
+  EXPECT_FALSE(Mix_Playing(4)) << "released before it was ready";
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+  EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(AudioTest, NoSoundDeviceMeansSilenceAndOneLine) {
   setenv("SDL_AUDIODRIVER", "no-such-device", 1);
   SdlMixerBackend audio(root, [&](const std::string& l) { lines.push_back(l); });
+  const auto early = audio.load("sounds/tone.wav", false);  // may come before the device fails
+  audio.play(early, 2, 0);
   EXPECT_FALSE(audio.hasDevice());
   EXPECT_EQ(audio.load("sounds/tone.wav", false), 0);
   audio.play(1, 1, 0);

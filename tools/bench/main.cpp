@@ -201,7 +201,12 @@ class Bench {
     return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
   }
   // The desktop's round after each frame.
-  void dropAfterFrame(const tv::Node& stage) { round_.frameDrawn(stage); }
+  void dropAfterFrame(const tv::Node& stage) {
+    round_.frameDrawn(stage, [](const tv::Group& g) {
+      const auto* reel = dynamic_cast<const tv::Reel*>(&g);
+      return reel && reel->stepping();
+    });
+  }
   void row(std::string what, std::string measured, std::string target, bool met) {
     rows_.push_back({std::move(what), std::move(measured), std::move(target), met});
   }

@@ -67,7 +67,7 @@ measure "a still room (the cracked tile):"
 
 awk '/^start/ { start = $2 } /^window/ && !first { window += $2 } /^sound/ && !first { sound += $2 }
   /^present/ && !first { first = $2 }
-  END { printf "launch: first frame %.0f ms after the start, %.0f ms of it making the window: %.0f ms beyond (%.0f ms of that opening and loading sounds)\n",
+  END { printf "launch: first frame %.0f ms after the start, %.0f ms of it making the window: %.0f ms beyond (the sound thread meanwhile: %.0f ms opening the device and decoding)\n",
                first - start, window, first - start - window, sound }' "$work/presents.log"
 
 kill -TERM "$game"

@@ -110,6 +110,22 @@ std::optional<Pixels> DecodeAhead::load(const std::string& path) {
   return px;
 }
 
+void DecodeAhead::hurry(const std::vector<std::string>& paths) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  auto waiting = [this](const std::string& path) {
+    auto it = entries_.find(path);
+    return it != entries_.end() && it->second.state == State::queued;
+  };
+  if (std::none_of(paths.begin(), paths.end(), waiting)) return;
+  auto named = [&paths](const std::string& q) {
+    return std::find(paths.begin(), paths.end(), q) != paths.end();
+  };
+  queue_.erase(std::remove_if(queue_.begin(), queue_.end(), named), queue_.end());
+  for (auto p = paths.rbegin(); p != paths.rend(); ++p)
+    if (waiting(*p) && std::find(queue_.begin(), queue_.end(), *p) == queue_.end())
+      queue_.push_front(*p);
+}
+
 void DecodeAhead::waitIdle() {
   std::unique_lock<std::mutex> lock(mutex_);
   done_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
@@ -155,12 +171,35 @@ void PictureRound::sceneEntered(const DrawList& firstFrame, const Node& stage) {
                             [this](const std::string& p) { return renderer_.holds(p); }));
 }
 
-void PictureRound::frameDrawn(const Node& stage) {
+namespace {
+
+void playingPictures(const Node& n, const std::function<bool(const Group&)>& playing,
+                     const Renderer& renderer, std::vector<std::string>& out) {
+  const auto* grp = dynamic_cast<const Group*>(&n);
+  if (!grp) return;
+  const bool running = playing(*grp);
+  for (const auto& c : grp->children()) {
+    if (running)
+      if (const auto* img = dynamic_cast<const Image*>(c.get()))
+        if (!renderer.holds(img->path())) out.push_back(img->path());
+    playingPictures(*c, playing, renderer, out);
+  }
+}
+
+}  // namespace
+
+void PictureRound::frameDrawn(const Node& stage, const std::function<bool(const Group&)>& playing) {
   const std::size_t before = renderer_.textureCount();
   renderer_.dropUnused(renderer_.textureBytes() > kTextureBudget ? 1 : kKeepFrames);
   if (renderer_.textureCount() != before)
     ahead_.want(
         picturesAhead({}, stage, [this](const std::string& p) { return renderer_.holds(p); }));
+  // A clip that has just begun shows its next frames before the decoders would reach them in
+  // the scene's order.
+  if (!playing) return;
+  hurried_.clear();
+  playingPictures(stage, playing, renderer_, hurried_);
+  if (!hurried_.empty()) ahead_.hurry(hurried_);
 }
 
 }  // namespace tv

@@ -37,6 +37,9 @@ class DecodeAhead : public TextureSource {
   // other is decoded here and now.
   std::optional<Pixels> load(const std::string& path) override;
 
+  // Those of these pictures still waiting their turn go to the front of the queue, in this order.
+  void hurry(const std::vector<std::string>& paths);
+
   // Whether the last load found its picture decoded already.
   bool lastLoadWasAhead() const { return lastAhead_; }
   // Waits until nothing is being decoded or waits to be.
@@ -79,12 +82,14 @@ class PictureRound {
   PictureRound(DecodeAhead& ahead, Renderer& renderer) : ahead_(ahead), renderer_(renderer) {}
   // Before the first frame of a newly entered scene is drawn.
   void sceneEntered(const DrawList& firstFrame, const Node& stage);
-  // After each frame.
-  void frameDrawn(const Node& stage);
+  // After each frame. The pictures of each group that `playing` says is running (a clip) and that
+  // the renderer does not hold yet are decoded before any other.
+  void frameDrawn(const Node& stage, const std::function<bool(const Group&)>& playing = {});
 
  private:
   DecodeAhead& ahead_;
   Renderer& renderer_;
+  std::vector<std::string> hurried_;
 };
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "core/flipreel.hpp"
 #include "core/game.hpp"
 #include "core/state.hpp"
 #include "engine/assetinfo.hpp"
@@ -43,6 +44,11 @@ extern "C" void onStopSignal(int) {
 
 void error(const std::string& line) {
   std::cerr << "thornvault: " << line << std::endl;
+}
+
+bool clipPlaying(const Group& g) {
+  const auto* reel = dynamic_cast<const Reel*>(&g);
+  return reel && reel->stepping();
 }
 
 void console(const std::string& line) {
@@ -331,7 +337,7 @@ int runDesktop(int argc, char** argv) {
         }
         renderer->draw(frame, w, h);
         SDL_GL_SwapWindow(window.window);
-        round.frameDrawn(game.state().stage);
+        round.frameDrawn(game.state().stage, clipPlaying);
         exposed = false;
       }
     }

@@ -219,6 +219,14 @@ void forEachImage(const Node& n, const std::function<void(const Image&)>& fn) {
     for (const auto& c : grp->children()) forEachImage(*c, fn);
 }
 
+// The size of the box the room gives a picture, whatever scale it is drawn at.
+float boxWidth(const Image& img) {
+  return img.xScale == 0 ? img.width() : img.width() / img.xScale;
+}
+float boxHeight(const Image& img) {
+  return img.yScale == 0 ? img.height() : img.height() / img.yScale;
+}
+
 // What a scene creates on a fresh save, the same as the game builds it.
 std::vector<Drawn> sceneImages(const std::string& scene) {
   play::Options options;
@@ -231,7 +239,9 @@ std::vector<Drawn> sceneImages(const std::string& scene) {
   std::vector<Drawn> out;
   if (g.room)
     forEachImage(g.room->view(), [&](const Image& img) {
-      out.push_back({img.path(), img.width(), img.height(), "scene " + scene});
+      // The box the room gives the picture; a scale is the room's own doing (a stroke stretched to
+      // reach its node, a piece squashed as it flies).
+      out.push_back({img.path(), boxWidth(img), boxHeight(img), "scene " + scene});
     });
   return out;
 }
@@ -252,7 +262,7 @@ TEST(Pictures, FinishedHudPicturesAreThereAndTheBookClipHasAllItsFrames) {
   forEachImage(*s.state().hudLayer, [&](const Image& img) {
     if (!kFinishedHud.count(img.path())) return;
     seen.insert(img.path());
-    expectPicture({img.path(), img.width(), img.height(), "the HUD"});
+    expectPicture({img.path(), boxWidth(img), boxHeight(img), "the HUD"});
   });
   EXPECT_EQ(seen, kFinishedHud) << "a finished HUD picture is no longer created by the HUD";
   // The journal book is created by the clue scenes, drawn 160 x 104.

@@ -59,6 +59,12 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "dragonroomorbtwo",
                                                   "dragonroomorbthree",
                                                   "dragonroomorbfour",
+                                                  "riproom",
+                                                  "riptombstone",
+                                                  "ripgrave",
+                                                  "ripdiscs",
+                                                  "riplion",
+                                                  "ripcompartment",
                                                   "intro",
                                                   "introtwo",
                                                   "introthree",
@@ -177,6 +183,15 @@ const std::set<std::string> kFinishedHud = {
     "images/bellowsui.png",
     "images/statueringui.png",
     "images/goldnuggetui.png",
+    // The graveyard's
+    "images/ladderui.png",
+    "images/knifeui.png",
+    "images/chiselui.png",
+    "images/liongemui.png",
+    "images/throwingstarui.png",
+    "images/chaliceui.png",
+    "images/filledgobletui.png",
+    "images/radiantkeyui.png",
 };
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each

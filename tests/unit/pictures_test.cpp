@@ -65,6 +65,10 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "ripdiscs",
                                                   "riplion",
                                                   "ripcompartment",
+                                                  "lionroom",
+                                                  "lionroomrings",
+                                                  "sphereroom",
+                                                  "sphereroomsphere",
                                                   "intro",
                                                   "introtwo",
                                                   "introthree",
@@ -192,6 +196,10 @@ const std::set<std::string> kFinishedHud = {
     "images/chaliceui.png",
     "images/filledgobletui.png",
     "images/radiantkeyui.png",
+    // The lion room's
+    "images/broomui.png",
+    "images/spheretorchui.png",
+    "images/metalringui.png",
 };
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each

@@ -1,0 +1,44 @@
+"""The icons of the items the lion room hands out, from the same models as the room."""
+
+from kit.blender import *
+from lionset import broom, forget_materials
+
+SIZE = (180, 196)  # twice the bar's 90 x 98
+
+
+def icon(job, name, thing, rotation, fill=0.9):
+    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
+    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
+    icon_rig()
+    sprite(job, name)
+
+
+def broomui(job):
+    forget_materials()
+    icon(job, "broomui.png", broom(), (-90, 0, -50), 0.8)
+
+
+def spheretorchui(job):
+    """The torch off the lion room's wall, still burning: the bar shows no particles, so the
+    flame is in the picture."""
+    forget_materials()
+    t = torch(20)
+    fire = build("flame", mat.glow(), [sculpt(lambda p: egg(p, (0, 0, 0.1), (0.07, 0.07, 0.15)) + 0.015 * noise(p, 25),
+                                              (-0.1, -0.1, -0.02), (0.1, 0.1, 0.3), 0.006,
+                                              lambda v: np.broadcast_to((1.3, 0.32, 0.03), v.shape) * (1.6 - v[:, 2:3] * 5).clip(0.25, 1.6) ** (1, 2, 3))])
+    fire.parent = t
+    icon(job, "spheretorchui.png", t, (0, 45, 40), 0.95)
+
+
+def metalringui(job):
+    """The lion's iron ring, tilted to show its round."""
+    forget_materials()
+    r = build("ring", mat.iron(0.35), [ring(0.125, 0.022, flat=1.0, n=48)])
+    icon(job, "metalringui.png", r, (-35, 0, 10), 0.9)
+
+
+@picture("broomui.png", "spheretorchui.png", "metalringui.png", scene="hud", kind="icon")
+def icons(job):
+    for make in (broomui, spheretorchui, metalringui):
+        reset()
+        make(job)

@@ -292,14 +292,20 @@ def accept(words):
     if not words:
         raise SystemExit("accept needs the targets it is for")
     layout = layout_module.Layout(layout_module.fetch())
-    stamps = load_json(paths.MANIFEST, {})
-    for t in catalog.read():
-        if any(t.matches(w) for w in words) and all(
-            os.path.exists(os.path.join(paths.IMAGES, o)) for o in t.outputs
-        ):
-            stamps.update({o: t.digest(layout, "final") for o in t.outputs})
+    chosen = [
+        t
+        for t in catalog.read()
+        if any(t.matches(w) for w in words)
+        and all(os.path.exists(os.path.join(paths.IMAGES, o)) for o in t.outputs)
+    ]
+    digests = {t.name: t.digest(layout, "final") for t in chosen}
+    # Under the records' lock, as a finishing render records its own: no stamp is lost between.
+    with records_lock():
+        stamps = load_json(paths.MANIFEST, {})
+        for t in chosen:
+            stamps.update({o: digests[t.name] for o in t.outputs})
             print("accepted", t.name)
-    save_json(paths.MANIFEST, stamps)
+        save_json(paths.MANIFEST, stamps)
     return 0
 
 

@@ -221,16 +221,17 @@ def ray(a, b, width):
 
 
 def cauldron():
-    """An iron pot on three legs with a bail handle; origin the foot, 0.36 across."""
+    """An iron pot on three legs with a bail handle, its mouth open with a rolled lip round it;
+    origin the foot, 0.36 across."""
     def pot(p):
         body = egg(p, (0, 0, 0.2), (0.18, 0.18, 0.15))
         body = np.maximum(body, p[..., 2] - 0.3)
         inner = egg(p, (0, 0, 0.22), (0.155, 0.155, 0.13))
-        lip = rod(p, (0, 0, 0.3), (0, 0, 0.32), 0.17)
-        shell = np.minimum(carve(0.01, body, np.maximum(inner, -(p[..., 2] - 0.12))), np.maximum(lip, -inner))
-        return shell + 0.003 * noise(p, 40)
+        shell = carve(0.01, body, np.maximum(inner, -(p[..., 2] - 0.12)))
+        lip = np.hypot(np.hypot(p[..., 0], p[..., 1]) - 0.158, p[..., 2] - 0.3) - 0.014
+        return np.minimum(shell, lip) + 0.003 * noise(p, 40)
 
-    forms = [sculpt(pot, (-0.22, -0.22, 0.02), (0.22, 0.22, 0.35), 0.008)]
+    forms = [sculpt(pot, (-0.22, -0.22, 0.02), (0.22, 0.22, 0.35), 0.006)]
     for k in range(3):
         a = np.radians(k * 120 + 90)
         forms.append(tube([(0.13 * np.cos(a), 0.13 * np.sin(a), 0.1), (0.16 * np.cos(a), 0.16 * np.sin(a), 0)],

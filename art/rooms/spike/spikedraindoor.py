@@ -1,0 +1,122 @@
+"""The wall behind the hall's middle arch: the oak door to the graveyard on the left, the disc lock
+let into the stone, the barred drain at the wall's foot, and high up on the right the cask slung
+in its chains from a beam, right over the drain. Burst, the cask hangs open and dripping."""
+
+from kit.blender import *
+from spikeset import DAMP, damp, own_caches, seep
+from spikecask import LENGTH, R, cask
+
+SCENE = "spikedraindoor"
+BASE = "spikecaskdrain.jpg"
+WALL_Y = 3.0
+VIEW = Camera((0, 0, 0), pitch=2, focal=700).aim(vec(0, WALL_Y, 1.4), 500, 320, 4.6)
+WALL = Wall((-5.0, WALL_Y), (6.0, WALL_Y), 5.5, 171)
+U0 = 5.0  # wall u of world x 0
+
+
+def oak_door(w, h, seed=173):
+    """Oak boards and iron straps, hung from its left edge at the origin, facing -y."""
+    r = Rng(seed)
+    boards = [moved(box((w / 5 - 0.012, 0.07, h), 0.006, r.uniform(0.7, 1.0)), (x + w / 2, 0, h / 2))
+              for x in np.linspace(-w / 2 + w / 10, w / 2 - w / 10, 5)]
+    irons = [moved(box((w * 0.82, 0.02, 0.08), 0.004), (w * 0.41, -0.045, z)) for z in (0.32, h * 0.52, h - 0.3)]
+    irons += [rivet((w * 0.41 + s * w * 0.37, -0.06, z), 0.012) for z in (0.32, h * 0.52, h - 0.3) for s in (-1, -0.3, 0.3, 1)]
+    irons.append(moved(ring(0.075, 0.015), (w * 0.82, -0.08, h * 0.47), (90, 0, 0)))
+    irons.append(moved(box((0.13, 0.02, 0.22), 0.006), (w * 0.82, -0.05, h * 0.53)))
+    return group("oakdoor", build("oakboards", mat.wood(), boards), build("doorstraps", mat.iron(0.5), irons))
+
+
+def drain_set(job, broken=False, opened=0.0):
+    reset()
+    own_caches()
+    VIEW.use()
+    objects = {}
+    wall = WALL
+    # the door's opening, a round-headed arch on the left; the drain's low arch at the foot
+    du0, du1 = wall.at(VIEW, 300, 300)[0], wall.at(VIEW, 482, 300)[0]
+    dtop = wall.at(VIEW, 390, 96)[1]
+    door = Arch(du0, du1, 0.0, dtop, 0.45, 0.3)
+    gu0, gu1 = wall.at(VIEW, 520, 500)[0], wall.at(VIEW, 704, 500)[0]
+    gtop = wall.at(VIEW, 612, 426)[1]
+    drain = Arch(gu0, gu1, -0.2, gtop, 0.22, 0.22)
+    w = wall.build(door, drain, depth=0.5)
+    damp(w, seep)
+    fl = flagstones(-5.0, 0.2, 6.0, WALL_Y + 0.05, 57)
+    damp(fl, lambda p: np.outer(0.8 + 0.2 * noise(p, 0.8, 2), DAMP) ** 0.6)
+    # the door in its opening, swinging in toward the moonlit graveyard beyond
+    dw, dh = du1 - du0 - 0.04, door.head(door.mid) - 0.02
+    leaf = oak_door(dw, dh)
+    put(leaf, wall.world(du0 + 0.02, 0, -0.3), (0, 0, -95 * opened))
+    beyond = build("beyondfloor", mat.stone(), [moved(box((4, 4, 0.1), tint=0.3), wall.world(door.mid, -0.05, -2.3))])
+    far = build("beyondwall", mat.stone(), [moved(box((6, 0.3, 5), tint=0.25), wall.world(door.mid, 2.0, -4.5))])
+    light(wall.world(door.mid + 0.3, 2.4, -2.5), (0.42, 0.58, 1), 70, 0.8)
+    # behind the drain's bars, a dark culvert and its wet floor
+    cw = build("culvert", mat.stone(), [moved(box((gu1 - gu0 + 0.6, 0.2, 1.2), tint=0.12), wall.world((gu0 + gu1) / 2, 0, -1.1)),
+                                        moved(box((gu1 - gu0 + 0.6, 1.2, 0.1), tint=0.18), wall.world((gu0 + gu1) / 2, -0.25, -0.6))])
+    bars = [tube([wall.world(u, -0.25, -0.15), wall.world(u, gtop + 0.1, -0.15)], 0.022, 8)
+            for u in np.linspace(gu0 + 0.08, gu1 - 0.08, 7)]
+    bars += [tube([wall.world(gu0, z, -0.17), wall.world(gu1, z, -0.17)], 0.02, 8) for z in (0.05, gtop - 0.22)]
+    build("drainbars", mat.iron(0.6), bars)
+    # the disc lock: a tall brass plate with its three discs shut
+    pu, pz = wall.at(VIEW, 684, 321)
+    _, ptop = wall.at(VIEW, 684, 232)
+    _, pbot = wall.at(VIEW, 684, 410)
+    ph, pw = ptop - pbot, (ptop - pbot) * 0.4
+    plate = [moved(box((pw, 0.03, ph), 0.006), wall.world(pu, pz, 0.015))]
+    plate += [rivet(wall.world(pu + sx * pw * 0.42, pz + sz * ph * 0.46, 0.035), 0.012) for sx in (-1, 1) for sz in (-1, 0, 1)]
+    discs = []
+    for k in (-1, 0, 1):
+        c = wall.world(pu, pz - k * ph * 0.31, 0.04)
+        discs.append(moved(ring(pw * 0.36, 0.012, n=40), c, (90, 0, 0)))
+        discs.append(moved(tube([(0, 0, 0), (0, 0, 0.02)], pw * 0.34, 32, tint=0.8), c, (90, 0, 0)))
+        discs.append(moved(box((0.03, 0.012, 0.05), 0.003), wall.world(pu, pz - k * ph * 0.31 + pw * 0.3, 0.065)))
+    objects["lock"] = build("disclock", mat.brass(), plate + discs)
+    # the beam high up and the cask slung from it in two chains
+    # a dark hollow inside the staves, so that the burst side opens on shadow
+    hollow = build("caskhollow", mat.plain(0.9), [tube([(-LENGTH / 2 + 0.04, 0, 0), (LENGTH / 2 - 0.04, 0, 0)], R * 0.84, 24, tint=0.04)])
+    c = group("caskhung", cask(broken), hollow)
+    at = VIEW.hit(745, 86, (0, WALL_Y - 0.9, 0), (0, 1, 0))
+    put(c, at, (0, 0, 6), 1.6)
+    VIEW.fit(c, Rect(748, 88, 196, 132), 1.0, origin=at, normal=(0, 1, 0))
+    objects["cask"] = c
+    bpy.context.view_layer.update()
+    at, s = vec(*c.location), c.scale[0]
+    r = Rng(3)
+    beam_z = at[2] + 0.95 * s
+    plank((at[0] - 2.5, at[1] + 0.1, beam_z + 0.12), (at[0] + 3.0, at[1] + 0.1, beam_z + 0.12), 0.22, 0.24, r, 90, 0.7)
+    for sx in (-1, 1):
+        x = at[0] + sx * (0.43 - 0.12) * s
+        chain([(x - sx * 0.06, at[1] + 0.05, beam_z), (x, at[1], at[2] + 0.3 * s)], 0.07)
+        build("sling", mat.iron(0.5), [moved(ring(0.32 * s, 0.012, n=40), (x, at[1], at[2]), (0, 90, 0))])
+    light(at + (0.3, -1.4, -0.5), (1, 0.66, 0.4), 26, 0.3)  # the torchlight caught on the cask
+    # a torch between the door and the lock, another right of the cask's drop
+    for x, y in ((548, 236), (930, 250)):
+        uu, zz = wall.at(VIEW, x, y)
+        wall.hang(torch(120), uu, zz, 0.26)
+    light(wall.world(wall.at(VIEW, 548, 200)[0], wall.at(VIEW, 548, 200)[1], 0.6), (1, 0.6, 0.32), 55, 0.2)
+    light(wall.world(wall.at(VIEW, 930, 210)[0], wall.at(VIEW, 930, 210)[1], 0.6), (1, 0.6, 0.32), 45, 0.2)
+    light(vec(-3.0, -0.5, 3.5), (0.42, 0.58, 1), 80, 1.0)
+    light(vec(1.0, 0.0, 2.0), (0.85, 0.78, 0.7), 14, 0.8)
+    return objects
+
+
+@picture("spikecaskdrain.jpg", scene=SCENE)
+def spikecaskdrain(job):
+    ob = drain_set(job)
+    VIEW.expect(ob["cask"], job.rect(SCENE, "caskbroken.jpg").grown(-14))
+    VIEW.expect(ob["lock"], Rect(684, 321, 147, 190))
+    background(job, BASE)
+
+
+@picture("caskbroken.jpg", scene=SCENE, kind="patch", base=BASE)
+def burst(job):
+    drain_set(job, broken=True)
+    patch(job, "caskbroken.jpg", BASE, job.rect(SCENE, "caskbroken.jpg"))
+
+
+@picture("spikedraindooranim{1-5}.jpg", scene=SCENE, kind="clip", base=BASE)
+def opening(job):
+    rect = job.rect(SCENE, "spikedraindooranim1.jpg")
+    for k, o in enumerate((0.0, 0.22, 0.48, 0.75, 1.0)):
+        drain_set(job, opened=o)
+        patch(job, f"spikedraindooranim{k + 1}.jpg", BASE, rect)

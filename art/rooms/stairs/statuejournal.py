@@ -1,0 +1,61 @@
+"""The journal's copy of the symbols glowing on the statue room's wall: the three planets in their
+places round the sun, each in its triangle of dots, the lit one filled; blank rings where the
+moons stand, which the hall table shows. Drawn like the hall table's page, by the same rune
+functions as the wall."""
+
+import cairo
+import numpy as np
+from PIL import Image, ImageDraw, ImageFont
+
+from kit import flat
+from kit.picture import picture
+
+import runes
+from stairsjournal import FADED, INK, ink, laid, paper
+
+
+def wall_drawing(ctx, cx, cy, scale, width):
+    """The wall's figure, as the journal copies it."""
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    r = runes.SIZE * scale
+
+    def paint(kind, is_lit):
+        if kind == "glyph":
+            ctx.set_line_width(width)
+            ctx.stroke()
+        elif is_lit:
+            ctx.fill()
+        else:
+            ctx.set_line_width(width * 0.7)
+            ctx.stroke()
+
+    for k in runes.PLANETS:
+        runes.draw_rune(ctx, k, *runes.place(k, cx, cy, scale), r, paint)
+
+
+def blanks(ctx, cx, cy, scale, width):
+    """Faint rings where the moons and the sun stand, so each planet's place reads."""
+    r = runes.SIZE * scale
+    for k in runes.MOONS + (0,):
+        x, y = runes.place(k, cx, cy, scale)
+        ctx.new_sub_path()
+        ctx.arc(x, y, r * 0.45, 0, 2 * np.pi)
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
+@picture("journalstairsstatue.jpg", scene="journal", kind="flat", engine="python")
+def journalstairsstatue(job):
+    r = job.rect("journal", "journalstairsstatue.jpg")
+    w, h = int(r.w), int(r.h)
+    sheet = paper(w, h, 29)
+    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
+    draw = ImageDraw.Draw(image)
+    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
+    draw.text((w / 2, 30), "Glowing on the statue room's wall", font=font, fill=INK, anchor="mm")
+    a = np.array(image, float)
+    cx, cy, scale = w / 2, 58 + (h - 78) / 2, 0.64
+    a = laid(a, ink(w, h, lambda ctx: blanks(ctx, cx, cy, scale, 2.2)), FADED, 0.45)
+    a = laid(a, ink(w, h, lambda ctx: wall_drawing(ctx, cx, cy, scale, 4.6)), INK, 0.93)
+    flat.save(a, job.path("journalstairsstatue.jpg"))

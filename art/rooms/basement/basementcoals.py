@@ -1,0 +1,249 @@
+"""The forge's coals close up: the hearth seen nearer, its bed of embers under the hood, their black
+crusts split by glowing cracks and the heat rising and falling through them. The ball and chain lies
+in the coals until the tongs lift it out, the unlit torch catches here, and a loose brick stands
+proud of the hearth's face at the lower left."""
+
+from basementforge import Forge, ball_and_chain
+from basementset import soot
+from basementgearsdestroyed import unlit_torch
+from closeups import brick
+from forgeprops import tongs
+from kit import files
+from kit.blender import *
+
+SCENE = "basementcoals"
+BASE = "basementcoals.jpg"
+BED = (586, 300)  # the middle of the coal bed on screen
+HOTSPOTS = [(-0.3, 0.06), (0.04, -0.14), (0.33, 0.08)]  # where each heat pass swells, in the bed
+
+
+def coal_bed(heat=None, seed=43):
+    """The embers in the hearth's own frame (its top at z 0.75): lumps of charcoal, each crust
+    split by one or two cracks down to a glowing core, on a bed of deep embers. `heat` is an index
+    of HOTSPOTS, where the glow swells for one pass."""
+    r = Rng(seed)
+    n = 70
+    c = np.c_[r.uniform(-0.5, 0.5, n), r.uniform(-0.28, 0.28, n), np.zeros(n)]
+    rad = np.c_[r.uniform(0.045, 0.08, n), r.uniform(0.04, 0.07, n), r.uniform(0.03, 0.05, n)]
+    c[:, 2] = 0.76 + rad[:, 2] * 0.6 + 0.05 * (1 - (c[:, 0] / 0.56) ** 2) * (1 - (c[:, 1] / 0.34) ** 2)
+    spin = r.uniform(0, np.pi, n)
+    cracks = unit(r.normal(size=(n, 2, 3)) * (1, 1, 0.35))
+    ash = r.uniform(0, 1, n)
+    width = r.uniform(0.004, 0.009, n)
+
+    def lumps(p):
+        d, near = np.full(p.shape[:-1], 9.0, "f"), np.zeros(p.shape[:-1], "i")
+        for k in range(n):
+            q = p - c[k]
+            cs, sn = np.cos(spin[k]), np.sin(spin[k])
+            q = np.stack([q[..., 0] * cs + q[..., 1] * sn, -q[..., 0] * sn + q[..., 1] * cs, q[..., 2]], -1)
+            dk = (np.linalg.norm(q / rad[k], axis=-1) - 1) * rad[k].min()
+            closer = dk < d
+            d, near = np.where(closer, dk, d), np.where(closer, k, near)
+        return d + 0.014 * noise(p, 26, 2), near
+
+    def crust(p):
+        d, near = lumps(p)
+        q = p - c[near]
+        split = np.minimum(abs((q * cracks[near, 0]).sum(-1)), abs((q * cracks[near, 1]).sum(-1)) + 0.5 * (ash[near] < 0.3))
+        wobble = 0.009 * noise(p, 55, 2)
+        return np.maximum(d, -(split + wobble - width[near]))
+
+    def crust_tint(v):
+        d, near = lumps(v)
+        grey = 0.6 * step(0.75, 0.98, ash[near]) * step(0.78, 0.86, v[:, 2])
+        t = blend(np.tile((0.03, 0.026, 0.024), (len(v), 1)), (0.3, 0.28, 0.26), grey)
+        return t * (0.7 + 0.6 * noise(v, 60, 2)[:, None])
+
+    def glow_of(v):
+        x, y = v[:, 0], v[:, 1]
+        centre = 1 - 0.6 * step(0.3, 0.6, abs(x)) - 0.3 * step(0.15, 0.34, abs(y))
+        flicker = 0.65 + 0.7 * noise(v, 14, 2)
+        g = centre * flicker
+        if heat is not None:
+            hx, hy = HOTSPOTS[heat]
+            g = g * (1 + 1.1 * np.exp(-((x - hx) ** 2 + (y - hy) ** 2) / 0.028))
+        hot = g[:, None]
+        return vec(1.9, 0.42, 0.06) * hot + vec(1.4, 0.7, 0.15) * np.clip(hot - 1.0, 0, None) ** 2
+
+    lo, hi = (-0.6, -0.36, 0.74), (0.6, 0.36, 0.92)
+    shell = build("coalcrust", mat.plain(0.88), [sculpt(crust, lo, hi, 0.0045, crust_tint)])
+    core = build("coalscore", mat.glow(), [sculpt(lambda p: lumps(p)[0] + 0.009, lo, hi, 0.006, glow_of)])
+    embers = build("coalsbed", mat.glow(), [sculpt(lambda p: np.maximum(abs(p[..., 2] - 0.765) - 0.012, np.maximum(abs(p[..., 0]) - 0.56, abs(p[..., 1]) - 0.32) - 0.0),
+                                                   lo, (0.6, 0.36, 0.8), 0.008, lambda v: glow_of(v) * 0.2)])
+    for o in (core, embers):
+        o.visible_diffuse = o.visible_glossy = o.visible_transmission = False
+        o.visible_shadow = False
+    return group("coalbed", shell, core, embers)
+
+
+def remove(ob):
+    for o in [*ob.children_recursive, ob]:
+        bpy.data.objects.remove(o)
+
+
+class Coals:
+    """The hearth as this close-up sees it, in one state."""
+
+    def __init__(self, job, heat=None, ball=True, brick_=True):
+        f = Forge(job)
+        forge = bpy.context.scene.objects["forge"]
+        s = forge.scale[0]
+        for o in list(forge.children_recursive):
+            if o.name.startswith("coals") and o.type == "MESH":
+                bpy.data.objects.remove(o)
+            elif o.type == "LIGHT":
+                # the hearth's lamp, raised clear of what lies on the coals, and without the halo
+                # that reads from across the room but would blanch the ball from here
+                o.location, o["haze"] = (0, -0.55, 1.45), 0.0
+        m = np.array(forge.matrix_world)
+        ahead = unit(m[:3, 1] * (1, 1, 0))
+        yaw = np.degrees(np.arctan2(ahead[0], ahead[1]))
+        centre = m[:3, :3] @ vec(0, 0, 0.8) + m[:3, 3]
+        view = Camera((0, 0, 0), yaw + 3, -34, 760).aim(centre, *BED, 1.62 * s).use()
+        self.view, self.s = view, s
+        self.forge = forge
+        self.warm(heat)
+        bpy.context.view_layer.update()
+        self.local = lambda p: m[:3, :3] @ vec(*p) + m[:3, 3]
+        top = self.top = self.local((0, 0, 0.84))[2]
+        # the forge's lamp was tempered for the room's distance; here the bed itself is near
+        light(self.local((0.05, -0.6, 1.45)), (1, 0.45, 0.14), 22 * s * s, 0.3)
+        light(self.local((0.0, -1.2, 1.4)), (1, 0.78, 0.55), 14 * s * s, 0.6)
+        # the loose brick, half drawn out of its socket in the hearth's face
+        face = dict(origin=self.local((0, -0.4, 0)), normal=tuple(ahead))
+        hole = build("socket", mat.plain(0.95), [box((0.26, 0.06, 0.095), 0.004, (0.025, 0.02, 0.018))])
+        at = view.hit(384, 488, **face)
+        hole.matrix_world = forge.matrix_world
+        hole.location = Vector(at - ahead * 0.025 * s)
+        hole.scale = (s, s, s)
+        if brick_:
+            b = brick()
+            b.matrix_world = forge.matrix_world
+            b.location = Vector(at - ahead * 0.06 * s)
+            b.scale = (s * 1.0, s * 1.0, s * 1.0)
+            b.rotation_euler = (0, 0, np.arctan2(m[1, 0], m[0, 0]) + 0.03)
+            bpy.context.view_layer.update()
+            view.fit(b, job.rect(SCENE, "coalsbricktaken.jpg").grown(-22), 0.95, **face)
+            view.expect(b, job.rect(SCENE, "coalsbricktaken.jpg"))
+            hole.location = b.location + Vector(ahead * 0.035 * s)
+            hole.scale = b.scale
+            hole.rotation_euler = b.rotation_euler
+            self.brick = b
+        if ball:
+            self.place_ball(job, top, (0, 0, 150))
+
+    def warm(self, heat):
+        """The bed (again) in the given heat, with a lamp over the swell."""
+        for o in getattr(self, "heated", []):
+            remove(o)
+        bed = coal_bed(heat)
+        bed.matrix_world = self.forge.matrix_world
+        self.heated = [bed]
+        if heat is not None:
+            hx, hy = HOTSPOTS[heat]
+            self.heated.append(light(self.local((hx, hy - 0.3, 1.2)), (1, 0.42, 0.1), 14 * self.s ** 2, 0.3))
+        bpy.context.view_layer.update()
+
+    def place_ball(self, job, top, rot, lift=0.0):
+        b = ball_and_chain()
+        rect = job.rect(SCENE, "ballandchainpickup.jpg")
+        put(b, self.view.hit(rect.x, rect.y + 8, (0, 0, top)), rot, 1.0)
+        self.view.fit(b, rect.grown(-14), 0.92, origin=(0, 0, top))
+        self.view.expect(b, rect)
+        # rough, sooted iron: a polished ball would hold the lamps as one white blot here
+        for o in [b, *b.children_recursive]:
+            if o.type == "MESH":
+                o.data.materials[0] = mat.plain(0.8, 0.2)
+                soot(o, lambda p: np.tile((0.024, 0.022, 0.021), (len(p), 1)))
+        b.location.z += lift * self.s
+        return b
+
+    def lift(self, job, top, k):
+        """The tongs' clip at time k (0..1): in from the upper right, down onto the ball, shut on
+        it, and up with it."""
+        approach, grip, rise = step(0, 0.45, k), step(0.45, 0.62, k), step(0.62, 1.0, k)
+        rect = job.rect(SCENE, "ballandchainpickup.jpg")
+        ballpos = self.view.hit(rect.x, rect.y + 8, (0, 0, top))
+        t = tongs(open_=34 - 26 * grip)
+        aim = vec(0.55, -0.05, 0.6) * self.s
+        start = ballpos + vec(0.28, 0.05, 0.35) * self.s
+        end = ballpos + vec(0, 0, 0.09) * self.s
+        tip = start + (end - start) * approach + vec(0, 0, 0.22) * self.s * rise
+        # jaws at +x: turn the tongs so their reins run back along `aim`
+        yaw = np.degrees(np.arctan2(-aim[1], -aim[0]))
+        pitch = np.degrees(np.arctan2(aim[2], np.linalg.norm(aim[:2])))
+        put(t, tip + unit(aim) * 0.165 * self.s, (0, pitch, yaw), self.s * 1.1)
+        b = self.place_ball(job, top, (0, 0, 150), lift=0.22 * rise)
+        self.view.expect(t, job.rect(SCENE, "tongsanim1.jpg"))
+        return [t, b]
+
+
+def heat_only_outside_the_ball(job, name):
+    """The ball's picture lies over the heat passes at the base glow; fade the swell to nothing
+    toward it so that no square of steady coals shows while the heat passes."""
+    rect, ball = job.rect(SCENE, name), job.rect(SCENE, "ballandchainpickup.jpg")
+    x0, y0, x1, y1 = job.pixels(rect.box)
+    bx0, by0, bx1, by1 = job.pixels(ball.box)
+    under = files.load(job.path(BASE))[y0:y1, x0:x1, :3]
+    now = files.load(job.path(name))[..., :3]
+    yy, xx = np.mgrid[y0:y1, x0:x1]
+    out = np.maximum(np.maximum(bx0 - xx, xx - bx1), np.maximum(by0 - yy, yy - by1))
+    keep = step(0, 30 * job.scale, out)[..., None]
+    files.save(under + (now - under) * keep, job.path(name))
+
+
+@picture("basementcoals.jpg", scene=SCENE)
+def coals(job):
+    Coals(job, ball=False)
+    background(job, BASE)
+
+
+@picture("coalsbricktaken.jpg", "ballandchainpickup.jpg", scene=SCENE, kind="patch", base="basementcoals.jpg")
+def things(job):
+    Coals(job, ball=False, brick_=False)
+    patch(job, "coalsbricktaken.jpg", BASE, job.rect(SCENE, "coalsbricktaken.jpg"))
+    Coals(job, ball=True)
+    patch(job, "ballandchainpickup.jpg", BASE, job.rect(SCENE, "ballandchainpickup.jpg"))
+
+
+@picture("coalsheat{1-3}.jpg", scene=SCENE, kind="patch", base="basementcoals.jpg")
+def heat(job):
+    c = Coals(job, ball=False)
+    for i in range(3):
+        name = f"coalsheat{i + 1}.jpg"
+        c.warm(i)
+        patch(job, name, BASE, job.rect(SCENE, name))
+        heat_only_outside_the_ball(job, name)
+
+
+@picture("tongsanim{1-11}.jpg", scene=SCENE, kind="clip", base="basementcoals.jpg")
+def lift(job):
+    c, made = Coals(job, ball=False), []
+    for i in range(11):
+        name = f"tongsanim{i + 1}.jpg"
+        for o in made:
+            remove(o)
+        made = c.lift(job, c.top, i / 10)
+        bpy.context.view_layer.update()
+        patch(job, name, BASE, job.rect(SCENE, name))
+
+
+@picture("torchcoalslight.png", scene=SCENE, kind="sprite")
+def torch_catching(job):
+    """The torch as it is held into the coals, on a clear ground: the stick from the left, its tow
+    at the right catching, where the flame takes over."""
+    reset()
+    size = (296, 120)  # twice its 148 x 60
+    view = Camera((0, 0, 0), 0, -30, 700, size=size).aim(vec(0, 0, 0), size[0] / 2, size[1] / 2, 1.6).use()
+    t = put(unlit_torch(), (0, 0, 0), (0, 84, 6))
+    for o in t.children:
+        if o.name.startswith("tow"):
+            ember = build("glowtow", mat.glow(), [sculpt(lambda p: np.maximum(egg(p, (0, 0, 0.04), (0.058, 0.058, 0.104)), (0.5 - noise(p, 30, 2)) * 0.05),
+                                                         (-0.07, -0.07, -0.08), (0.07, 0.07, 0.16), 0.005,
+                                                         lambda v: np.tile(vec(4.5, 1.5, 0.3), (len(v), 1)))])
+            ember.parent = t
+    view.fit(t, Rect(size[0] / 2, size[1] / 2, size[0] * 0.96, size[1] * 0.8), 0.96)
+    icon_rig()
+    light((0.3, -0.2, -0.3), (1, 0.5, 0.2), 25, 0.3)
+    sprite(job, "torchcoalslight.png")

@@ -9,7 +9,7 @@ from PIL import Image, ImageDraw, ImageFont
 from kit import flat
 from kit.picture import picture
 
-from stairsjournal import paper
+from core.journalpage import paper
 
 INK = (46, 28, 16)
 LETTER = [

@@ -11,7 +11,7 @@ from kit import flat
 from kit.picture import picture
 
 import runes
-from stairsjournal import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, paper
 
 
 def wall_drawing(ctx, cx, cy, scale, width):

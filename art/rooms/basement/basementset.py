@@ -9,6 +9,8 @@ from dataclasses import dataclass
 
 from kit.blender import *
 
+from core.tints import scale_tints
+
 VIEW = Camera((0, 0, 1.7), pitch=-7, focal=760)
 FLOOR_Y = 395  # where the back wall meets the floor, as the hub sees it
 EMBER = (1, 0.42, 0.12)
@@ -102,21 +104,7 @@ def bricks(u0, u1, z0, z1, seed, hole=None, size=(0.24, 0.1)):
     return forms
 
 
-def soot(ob, fn):
-    """Darken an object's tints by a function of world position (soot, scorch)."""
-    me = ob.data
-    n = len(me.vertices)
-    p = np.empty(n * 3, "f")
-    me.vertices.foreach_get("co", p)
-    m = np.array(ob.matrix_world)
-    p = p.reshape(-1, 3) @ m[:3, :3].T + m[:3, 3]
-    t = np.empty(n * 3, "f")
-    a = me.attributes["tint"]
-    a.data.foreach_get("vector", t)
-    k = fn(p)
-    t = t.reshape(-1, 3) * (k if np.ndim(k) == 2 else k[:, None])
-    a.data.foreach_set("vector", t.astype("f").ravel())
-    me.update()
+soot = scale_tints  # the area's word for it
 
 
 def bear_trap(closed=False, rust=0.6):

@@ -11,6 +11,8 @@ from dataclasses import dataclass
 
 from kit.blender import *
 
+from core.tints import scale_tints
+
 import dragonshape
 
 HALF, DEPTH, HIGH = 3.18, 11.6, 5.4  # the hall's half width, length and height
@@ -36,21 +38,7 @@ class State:
     door_open: bool = False  # the right wall solved: its slab gone, the arch open
 
 
-def tinted(ob, fn):
-    """Scales an object's tints by a function of world position."""
-    me = ob.data
-    n = len(me.vertices)
-    p = np.empty(n * 3, "f")
-    me.vertices.foreach_get("co", p)
-    m = np.array(ob.matrix_world)
-    p = p.reshape(-1, 3) @ m[:3, :3].T + m[:3, 3]
-    t = np.empty(n * 3, "f")
-    a = me.attributes["tint"]
-    a.data.foreach_get("vector", t)
-    k = np.asarray(fn(p), float)
-    t = t.reshape(-1, 3) * (k if k.ndim == 2 else k[:, None])
-    a.data.foreach_set("vector", t.astype("f").ravel())
-    me.update()
+tinted = scale_tints  # the area's word for it
 
 
 class Hall:

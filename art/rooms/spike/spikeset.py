@@ -15,6 +15,8 @@ from functools import lru_cache
 
 from kit.blender import *
 
+from core.tints import scale_tints
+
 VIEW = Camera((0, 0, 1.6), pitch=-6.4, focal=700)
 FLOOR_Y = 384  # where the back wall meets the floor, as the hub sees it
 RIGHT_CORNER = (1240, 384)  # the back wall's right corner at the floor, out of sight
@@ -83,21 +85,7 @@ def own_caches():
         f.cache_clear()
 
 
-def damp(ob, fn):
-    """Scale an object's tints by a function of world position."""
-    me = ob.data
-    n = len(me.vertices)
-    p = np.empty(n * 3, "f")
-    me.vertices.foreach_get("co", p)
-    m = np.array(ob.matrix_world)
-    p = p.reshape(-1, 3) @ m[:3, :3].T + m[:3, 3]
-    t = np.empty(n * 3, "f")
-    a = me.attributes["tint"]
-    a.data.foreach_get("vector", t)
-    k = fn(p)
-    t = t.reshape(-1, 3) * (k if np.ndim(k) == 2 else k[:, None])
-    a.data.foreach_set("vector", t.astype("f").ravel())
-    me.update()
+damp = scale_tints  # the area's word for it
 
 
 def seep(p):

@@ -5,7 +5,7 @@ import numpy as np
 
 from kit import flat
 from kit.flat import fbm, grid, ramp, rgba, smoothstep
-from kit.glyphs import planet_symbol
+from kit.glyphs.planets import planet_symbol
 from kit.picture import picture
 
 OVER = 2  # pixels per content unit

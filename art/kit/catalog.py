@@ -23,9 +23,11 @@ COST = {
     "flat": (2, 3),
     "sheet": (2, 3),
 }
-KIT_FILES = {
-    "blender": ["kit/blender/*.py", "kit/files.py", "kit/job.py", "kit/layout.py", "kit/glyphs.py"],
-    "python": ["kit/flat.py", "kit/files.py", "kit/job.py", "kit/layout.py", "kit/glyphs.py"],
+# What makes every picture of an engine besides its source: the runner and what it imports. Other
+# kit modules count for the pictures whose sources import them, as area modules do.
+RUNNER = {
+    "blender": ["kit/run.py", "kit/job.py", "kit/blender/__init__.py"],
+    "python": ["kit/run.py", "kit/job.py"],
 }
 
 
@@ -74,7 +76,7 @@ class Target:
                 [self.function, self.outputs, sorted(self.options.items())], default=str
             ).encode()
         )
-        for f in sorted(set(sources_of(self.source)) | set(kit_files(self.engine))):
+        for f in sorted(sources_of(self.source) | runner_files(self.engine)):
             with open(os.path.join(paths.ART, f), "rb") as data:
                 h.update(f.encode() + data.read())
         if self.scene:
@@ -90,17 +92,30 @@ def expand(pattern):
     return [pattern[: m.start()] + str(i) + pattern[m.end() :] for i in range(a, b + 1)]
 
 
-def kit_files(engine):
-    found = []
-    for pattern in KIT_FILES[engine]:
-        found += [
-            os.path.relpath(f, paths.ART) for f in glob.glob(os.path.join(paths.ART, pattern))
-        ]
+def runner_files(engine):
+    """The runner's own files and what they import; run.py itself is read but not followed, since it
+    loads Blender's kit only for Blender's pictures."""
+    found = {"kit/run.py"}
+    for f in RUNNER[engine][1:]:
+        sources_of(f, found)
     return found
 
 
+def imported_names(node, here):
+    """The art-relative module paths (without .py) that an import statement may mean."""
+    if isinstance(node, ast.Import):
+        return [a.name.replace(".", "/") for a in node.names]
+    if not isinstance(node, ast.ImportFrom):
+        return []
+    base = (node.module or "").replace(".", "/")
+    if node.level:
+        base = os.path.normpath(os.path.join(here, *[".."] * (node.level - 1), base))
+    # `from package import module` names a module as well as the package's own names.
+    return [base] + [os.path.join(base, a.name) for a in node.names if a.name != "*"]
+
+
 def sources_of(source, seen=None):
-    """The source file and every art module it imports (not the kit, which is counted apart)."""
+    """The source file and every art module it imports, the kit's included, followed through."""
     seen = set() if seen is None else seen
     if source in seen:
         return seen
@@ -108,18 +123,12 @@ def sources_of(source, seen=None):
     tree = ast.parse(open(os.path.join(paths.ART, source)).read())
     here = os.path.dirname(source)
     for node in ast.walk(tree):
-        names = []
-        if isinstance(node, ast.ImportFrom) and node.module and not node.module.startswith("kit"):
-            base = node.module.replace(".", "/")
-            if node.level:
-                base = os.path.normpath(os.path.join(here, *[".."] * (node.level - 1), base))
-            names.append(base)
-        elif isinstance(node, ast.Import):
-            names += [a.name.replace(".", "/") for a in node.names if not a.name.startswith("kit")]
-        for name in names:
-            for candidate in (name + ".py", os.path.join(here, name + ".py")):
-                if os.path.exists(os.path.join(paths.ART, candidate)):
-                    sources_of(os.path.normpath(candidate), seen)
+        for name in imported_names(node, here):
+            for candidate in (name + ".py", os.path.join(name, "__init__.py")):
+                for folder in ("", here):
+                    path = os.path.normpath(os.path.join(folder, candidate))
+                    if os.path.isfile(os.path.join(paths.ART, path)):
+                        sources_of(path, seen)
     return seen
 
 

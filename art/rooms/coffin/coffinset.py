@@ -14,7 +14,7 @@ from mathutils import Matrix, Vector
 from kit import files
 from kit.blender import *
 
-import treeglyphs
+from kit.glyphs import tree as treeglyphs
 
 VIEW = Camera((0, 0, 2.2), pitch=-8, focal=800)
 BACK = 10.0  # the back wall

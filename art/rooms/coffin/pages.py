@@ -10,7 +10,7 @@ from kit import flat
 from kit.flat import blur, fbm
 from kit.picture import picture
 
-import treeglyphs
+from kit.glyphs import tree as treeglyphs
 
 INK = (48, 30, 18)
 FADED = (92, 62, 38)

@@ -10,7 +10,7 @@ from kit import files, flat
 from kit.flat import blur, fbm, relief
 from kit.picture import picture
 
-import dragonglyphs as glyphs
+from kit.glyphs import dragon as glyphs
 
 SCENE = "dragonroomleftwall"
 OVERSAMPLE = 3

@@ -11,7 +11,7 @@ from kit.picture import picture
 
 from core.journalpage import FADED, INK, ink, laid, paper
 
-import dragonglyphs as glyphs
+from kit.glyphs import dragon as glyphs
 
 RED = (128, 34, 20)
 ORDINALS = {1: "first", 2: "second", 3: "third", 4: "fourth"}

@@ -8,7 +8,7 @@ from dragonset import DWALL, ORB_DISTANCE, Hall, State
 from kit import files, flat
 from kit.blender import *
 
-import dragonglyphs as glyphs
+from kit.glyphs import dragon as glyphs
 
 SCENES = {1: "dragonroomorbone", 2: "dragonroomorbtwo", 3: "dragonroomorbthree", 4: "dragonroomorbfour"}
 OVERSAMPLE = 2

@@ -14,6 +14,9 @@ from dataclasses import dataclass, replace
 from kit.blender import *
 
 import numerals
+# The spike room's set, for the things both areas show: the ladder, the shovel, the coin and the
+# banner's wool.
+from rooms.spike import spikeset as SPIKE
 
 VIEW = Camera((0, 0, 1.7), pitch=-9, focal=760)
 BACK = 9.5  # the far wall
@@ -100,20 +103,6 @@ def night_sky():
     return g("OutputMaterial", {0: g("Emission", {0: clouds})})
 
 
-def _spike_set():
-    """The spike room's set, for the things both areas show: the ladder, the shovel, the coin and
-    the banner's wool."""
-    import importlib.util
-    import os
-
-    here = os.path.dirname(os.path.abspath(__file__))
-    spec = importlib.util.spec_from_file_location("spike_set", os.path.join(here, "..", "spike", "spikeset.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-SPIKE = _spike_set()
 spike_ladder, spike_coin = SPIKE.ladder, SPIKE.coin
 
 

@@ -12,23 +12,12 @@ tombstone's.
                                        the ring and the mark stroked, with the given line width
 """
 
-import importlib.util
 import math
-import os
 
 import numpy as np
 
+from kit.glyphs import numerals as LOCK
 
-def _lock_numerals():
-    here = os.path.dirname(os.path.abspath(__file__))
-    path = os.path.join(here, "..", "spike", "numerals.py")
-    spec = importlib.util.spec_from_file_location("lock_numerals", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-LOCK = _lock_numerals()
 COLUMN = LOCK.CLUE
 
 RING = 1.05  # the ring's radius about a numeral, in numeral heights

@@ -1,13 +1,13 @@
 """The disc lock on the drain wall, close up: a bronze plate let into the damp stone, three seats
 one above another, each with a brass index mark at twelve o'clock, and the three bronze discs
-that turn in them, their numerals drawn by numerals.py.
+that turn in them, their numerals drawn by the kit's numerals.
 
 The close-up looks square at the wall, so a screen point is a point of the wall's plane."""
 
 from kit.blender import *
 from spikeset import DAMP, horn, seep, damp
 
-import numerals
+from kit.glyphs import numerals
 
 FOCAL, DISTANCE = 700, 1.2
 CENTRE_X = 568

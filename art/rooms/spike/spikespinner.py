@@ -6,7 +6,7 @@ from kit.blender import *
 from lockset import SEATS, disc, lights, plate, to_wall, units, view, wall
 from spikeset import horn
 
-import numerals
+from kit.glyphs import numerals
 
 SCENE = "spikespinner"
 SPRITE = (312, 312)  # twice the pictures' 156 x 156

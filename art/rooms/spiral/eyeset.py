@@ -8,7 +8,7 @@ from dataclasses import dataclass
 
 from kit.blender import *
 
-import spiralglyphs as glyphs
+from kit.glyphs import spiral as glyphs
 from spiralset import glyph_tubes, on_face
 
 SCENE_OF = {1: "spiraleyeone", 2: "spiraleyetwo", 3: "spiraleyethree"}

@@ -5,7 +5,7 @@ carving; once all do, the carvings fade and the door swings in onto the room bey
 
 from kit.blender import *
 
-import spiralglyphs as glyphs
+from kit.glyphs import spiral as glyphs
 from spiralset import glyph_tubes, on_face
 
 SCENE = "spiraldoor"

@@ -10,7 +10,7 @@ from kit.picture import picture
 
 from core.journalpage import FADED, INK, ink, laid, paper
 
-import spiralglyphs as glyphs
+from kit.glyphs import spiral as glyphs
 
 
 @picture("journalspiralstairs.jpg", scene="journal", kind="flat", engine="python")

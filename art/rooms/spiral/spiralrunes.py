@@ -1,6 +1,6 @@
 """The runes as loose pictures the game turns and tints: large for the window close-ups (and the
 door's green glow, so painted pale), and small for the far right stone seen from each landing.
-Flat, from spiralglyphs: a pale lime-washed groove with a dark edge, so that it reads on stone and
+Flat, from the kit's spiral glyphs: a pale lime-washed groove with a dark edge, so that it reads on stone and
 on the dark alike."""
 
 import cairo
@@ -9,7 +9,7 @@ from kit import files
 from kit.flat import Canvas, blur
 from kit.picture import picture
 
-import spiralglyphs as glyphs
+from kit.glyphs import spiral as glyphs
 
 PALE = (0.93, 0.9, 0.8)
 EDGE = (0.16, 0.11, 0.07)

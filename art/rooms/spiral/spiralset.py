@@ -8,14 +8,14 @@ eye, and the steps climb away between them. Seen from the landing (VIEW) the tow
 where the game's touch areas are; the window and eye close-ups look at the same things from near.
 
 Outside the window, on the parapet of the tower wall beyond it, stand the window's two rune
-stones, turned by the eye below. The runes and emblems are drawn by spiralglyphs.
+stones, turned by the eye below. The runes and emblems are drawn by the kit's spiral glyphs.
 """
 
 from dataclasses import dataclass, field
 
 from kit.blender import *
 
-import spiralglyphs as glyphs
+from kit.glyphs import spiral as glyphs
 
 VIEW = Camera((0, 0, 1.5), yaw=0, pitch=-3, focal=620)
 CENTRE = vec(0.95, 2.05, 0)  # the newel's axis

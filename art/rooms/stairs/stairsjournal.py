@@ -11,7 +11,7 @@ from kit.picture import picture
 
 from core.journalpage import FADED, INK, ink, laid, paper
 
-import runes
+from kit.glyphs import forgerunes as runes
 
 
 def rune_drawing(ctx, cx, cy, scale, width):

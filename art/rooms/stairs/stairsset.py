@@ -311,7 +311,7 @@ def casket(lid=0.0, bellows=True, wax=False):
 def seal_plate(wax=False):
     """The casket's seal: a round brass plate with the strange sign sunk into it (the sign of the
     wax imprint, see runes.seal). `wax`: the red wax imprint pressed into it. Faces -y."""
-    import runes
+    from kit.glyphs import forgerunes as runes
 
     plate = tube([(0, 0, 0), (0, -0.01, 0)], 0.05, 28)
     forms = [plate]
@@ -645,7 +645,7 @@ def carving(px_per_m=1800):
     the rune lock in their places round the sun, each in its triangle of dots, the lit ones to be
     inlaid with brass; small blank rings mark the planets' places; a border frames it all."""
     import cairo
-    import runes
+    from kit.glyphs import forgerunes as runes
 
     W, H = int(BOARD[0] * px_per_m), int(BOARD[1] * px_per_m)
     surface = cairo.ImageSurface(cairo.FORMAT_A8, W, H)

@@ -10,7 +10,7 @@ from PIL import Image, ImageDraw, ImageFont
 from kit import flat
 from kit.picture import picture
 
-import runes
+from kit.glyphs import forgerunes as runes
 from core.journalpage import FADED, INK, ink, laid, paper
 
 

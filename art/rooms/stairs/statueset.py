@@ -17,7 +17,7 @@ from dataclasses import dataclass
 from kit.blender import *
 from kit.blender.materials import Graph
 
-import runes
+from kit.glyphs import forgerunes as runes
 from stairsset import block_course, crystal_material, table_form
 
 ROOM = Camera((0, 0, 1.6), pitch=-5, focal=760)

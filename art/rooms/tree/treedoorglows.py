@@ -8,7 +8,7 @@ from kit import flat
 from kit.flat import blur, ramp, rgba
 from kit.picture import picture
 
-import rooms.coffin.treeglyphs as treeglyphs
+from kit.glyphs import tree as treeglyphs
 
 OVER = 3  # pixels per content unit: the game grows each glow as it fades
 # The glyphs' longer sides as the close-up shows them on the drums (in content units).

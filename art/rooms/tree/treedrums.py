@@ -13,7 +13,7 @@ glow burns.
 
 from functools import lru_cache
 
-import rooms.coffin.treeglyphs as treeglyphs
+from kit.glyphs import tree as treeglyphs
 from kit.blender import *
 
 # position: (upper glyph, lower glyph) facing the player

@@ -22,7 +22,7 @@ The planet is the kit's planet sign, the one the forge's particles scatter.
 
 import math
 
-from kit.glyphs import circle, planet_symbol
+from kit.glyphs.planets import circle, planet_symbol
 
 CENTRE = (569, 285)
 # rune: (glyph, place in the forge's close-up, setting, the corners lit by that setting)

@@ -1,6 +1,4 @@
-"""The shared glyph sets. A symbol on a clue, in the journal and on the control it opens is drawn by
-the one function here, as a Cairo path (the caller fills or strokes it) or, for Blender, as a list
-of polylines in a unit square.
+"""The planet signs, as Cairo paths (the caller fills or strokes them).
 
     planet_symbol(ctx, x, y, r)          the forge's planet sign
     PLANETS[k](ctx, x, y, r)             the seven planet signs, for the forge's rune puzzle

@@ -118,7 +118,10 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "cellcrateinside",
                                                   "cellhall",
                                                   "cellhallcelldoor",
-                                                  "celltwo"};
+                                                  "celltwo",
+                                                  "cellhalldoor",
+                                                  "celltwowindow",
+                                                  "celltwochains"};
 
 // Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
 // drawn yet).

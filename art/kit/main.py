@@ -175,17 +175,41 @@ class Plan:
 
 def final_slot():
     """Waits for one of the machine's final slots and returns its open lock file; closing the file
-    frees the slot."""
-    os.makedirs(paths.CACHE, exist_ok=True)
-    while True:
-        for k in range(FINAL_SLOTS):
-            lock = open(os.path.join(paths.CACHE, f"blender.lock.{k}"), "w")
-            try:
-                fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                return lock
-            except BlockingIOError:
-                lock.close()
-        time.sleep(1)
+    frees the slot. Waiting runs take the slots in the order they began to wait (each leaves a
+    ticket), so a run that has just freed a slot cannot take it straight back from one waiting."""
+    queue = os.path.join(paths.CACHE, "queue")
+    os.makedirs(queue, exist_ok=True)
+    ticket = os.path.join(queue, f"{time.time_ns():020d}-{os.getpid()}")
+    open(ticket, "w").close()
+    try:
+        while True:
+            if ticket_is_next(queue, os.path.basename(ticket)):
+                for k in range(FINAL_SLOTS):
+                    lock = open(os.path.join(paths.CACHE, f"blender.lock.{k}"), "w")
+                    try:
+                        fcntl.flock(lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                        return lock
+                    except BlockingIOError:
+                        lock.close()
+            time.sleep(1)
+    finally:
+        os.remove(ticket)
+
+
+def ticket_is_next(queue, mine):
+    """True when no live waiter began to wait before this one. Tickets of runs
+    that died are cleared."""
+    ahead = 0
+    for name in sorted(os.listdir(queue)):
+        if name == mine:
+            return ahead == 0
+        try:
+            os.kill(int(name.split("-")[1]), 0)
+            ahead += 1
+        except (ProcessLookupError, ValueError, IndexError):
+            with contextlib.suppress(FileNotFoundError):
+                os.remove(os.path.join(queue, name))
+    return False
 
 
 @contextlib.contextmanager

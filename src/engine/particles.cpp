@@ -176,6 +176,13 @@ void ParticleSystem::defineType(const std::string& name, ParticleType type) {
   types_.emplace_back(name, std::make_unique<ParticleType>(std::move(type)));
 }
 
+std::vector<const ParticleType*> ParticleSystem::types() const {
+  std::vector<const ParticleType*> out;
+  out.reserve(types_.size());
+  for (const auto& entry : types_) out.push_back(entry.second.get());
+  return out;
+}
+
 const ParticleType* ParticleSystem::type(const std::string& name) const {
   for (const auto& [n, t] : types_)
     if (n == name) return t.get();

@@ -104,6 +104,8 @@ class ParticleSystem {
   // Defining a type name again replaces its set.
   void defineType(const std::string& name, ParticleType type);
   const ParticleType* type(const std::string& name) const;
+  // Every type defined, in the order they were first defined.
+  std::vector<const ParticleType*> types() const;
 
   // The emitter is a display node; put it into a group with Group::insert.
   std::unique_ptr<Emitter> createEmitter(const std::string& name, float x, float y, float angle,

@@ -1,8 +1,10 @@
 // Every picture that a finished part of the game asks for is there, in assets/images, with the
-// proportions the game draws it at. A scene joins the list when its pictures are rendered.
+// proportions the game draws it at, and no picture is there that nothing asks for. A scene joins
+// the list when its pictures are rendered.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "core/font.hpp"
 #include "core/particlepresets.hpp"
 #include "core/room.hpp"
 #include "core/state.hpp"
+#include "core/tables.hpp"
 #include "engine/assetinfo.hpp"
 #include "engine/display.hpp"
 #include "tools/play/runner.hpp"
@@ -254,6 +258,13 @@ void forEachImage(const Node& n, const std::function<void(const Image&)>& fn) {
     for (const auto& c : grp->children()) forEachImage(*c, fn);
 }
 
+// The mask pictures on a node and all beneath it (a mask can lie on a group as well).
+void forEachMask(const Node& n, const std::function<void(const std::string&)>& fn) {
+  if (n.mask && n.mask->path) fn(*n.mask->path);
+  if (const auto* grp = dynamic_cast<const Group*>(&n))
+    for (const auto& c : grp->children()) forEachMask(*c, fn);
+}
+
 // The size of the box the room gives a picture, whatever scale it is drawn at.
 float boxWidth(const Image& img) {
   return img.xScale == 0 ? img.width() : img.width() / img.xScale;
@@ -319,6 +330,49 @@ TEST(Pictures, EveryParticlePresetHasItsSprite) {
     for (const std::string& path : t.images)
       expectPicture(
           {path, static_cast<float>(t.width), static_cast<float>(t.height), "a particle"});
+}
+
+// Every picture file is one that the game asks for: a scene's (shown or hidden, its masks and its
+// particles' sprites included), the HUD's, a shared particle set's, the font sheet or the window's
+// icon. A file nothing asks for is a leftover or a misspelt name.
+TEST(Pictures, EveryPictureFileIsAskedForByTheGame) {
+  std::set<std::string> asked = {std::string(kFontSheet), "images/thornvaulticon.png"};
+  const auto addTypes = [&](const ParticleSystem* ps) {
+    if (!ps) return;
+    for (const ParticleType* t : ps->types()) asked.insert(t->images.begin(), t->images.end());
+  };
+  for (int i = 0; i < kSceneCount; ++i) {
+    play::Options options;
+    options.assets = assetsRoot();
+    play::Session s(options);
+    s.launch();
+    GameState& g = s.state();
+    const SceneId id = static_cast<SceneId>(i);
+    if (id != SceneId::titlestart) {
+      g.scenes.gotoScene(std::string(info(id).name));
+      g.scenes.settle();
+    }
+    if (!g.room) continue;
+    forEachImage(g.room->view(), [&](const Image& img) { asked.insert(img.path()); });
+    forEachMask(g.room->view(), [&](const std::string& path) { asked.insert(path); });
+    addTypes(g.room->particlesIfAny());
+    if (i == 0) forEachImage(*g.hudLayer, [&](const Image& img) { asked.insert(img.path()); });
+  }
+  for (int k = 1; k <= 15; ++k) asked.insert("images/journalanim" + std::to_string(k) + ".png");
+  std::vector<ParticleType> shared = {torchFire2(), torchFire3(), redFlash(), orangeFlash()};
+  for (const std::string& name : kPresets) shared.push_back(preset(name));
+  for (const ParticleType& t : shared) asked.insert(t.images.begin(), t.images.end());
+
+  std::vector<std::string> unasked;
+  for (const auto& entry : std::filesystem::directory_iterator(assetsRoot() + "/images")) {
+    const std::string path = "images/" + entry.path().filename().string();
+    if (!asked.count(path)) unasked.push_back(path);
+  }
+  std::sort(unasked.begin(), unasked.end());
+  std::ostringstream list;
+  for (const auto& path : unasked) list << " " << path;
+  EXPECT_TRUE(unasked.empty()) << unasked.size()
+                               << " pictures that nothing asks for:" << list.str();
 }
 
 }  // namespace

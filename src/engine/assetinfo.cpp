@@ -82,7 +82,7 @@ std::optional<double> mp3Length(const std::string& b) {
     const int rate = kRates[version][rateIndex];
     const int bitrate = kBitrates[mpeg1 ? 0 : 1][bitIndex] * 1000;
     const int samples = mpeg1 ? 1152 : 576;
-    const std::size_t frameLen = static_cast<std::size_t>(samples / 8 * bitrate / rate + padding);
+    const std::size_t frameLen = static_cast<std::size_t>(samples / 8 * bitrate / rate) + padding;
     if (first) {
       first = false;
       // A Xing or Info header in the first frame gives the frame count of the whole file.

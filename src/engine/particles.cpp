@@ -432,9 +432,8 @@ void ParticleSystem::update(double dtMs) {
   if (!(dtMs > 0)) return;
   for (Emitter* e : emitters_) {
     // A node taken off the display is never shown again: leave it alone.
-    bool shown = true;
-    for (const Node* n = e; n; n = n->parent())
-      if (n->removed()) shown = false;
+    bool shown = !e->removed();
+    for (const Node* n = e->parent(); shown && n; n = n->parent()) shown = !n->removed();
     if (shown) advance(*e, dtMs);
   }
 }

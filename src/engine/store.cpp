@@ -8,8 +8,8 @@ void Store::open() {
   if (auto loaded = backend_.load(name_)) values_ = std::move(*loaded);
 }
 
-void Store::setIfNew(const std::string& key, StoreValue value) {
-  values_.try_emplace(key, std::move(value));
+void Store::setIfNew(const std::string& key, const StoreValue& value) {
+  values_.try_emplace(key, value);
 }
 
 const StoreValue* Store::get(const std::string& key) const {

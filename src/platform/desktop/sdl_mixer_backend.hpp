@@ -19,6 +19,8 @@
 #include "engine/platform.hpp"
 
 struct Mix_Chunk;
+// The library's own name for its music type.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 typedef struct _Mix_Music Mix_Music;
 
 namespace tv {

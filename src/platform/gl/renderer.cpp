@@ -361,7 +361,9 @@ struct Renderer::Impl {
         boundTex = b.texture;
       }
       const auto base = static_cast<std::size_t>(b.first) * 4 * sizeof(Vertex);
+      // GL takes a buffer offset in place of a pointer.
       auto at = [base](std::size_t field) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         return reinterpret_cast<const void*>(base + field * sizeof(float));
       };
       const auto stride = static_cast<GLsizei>(sizeof(Vertex));

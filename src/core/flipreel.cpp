@@ -6,7 +6,7 @@
 
 namespace tv {
 
-Reel::Reel(DisplayContext& ctx, FrameListeners& frames, std::vector<std::string> paths)
+Reel::Reel(DisplayContext& ctx, FrameListeners& frames, const std::vector<std::string>& paths)
     : listeners_(frames) {
   if (paths.empty()) throw std::invalid_argument("a frame animation needs at least one picture");
   frames_.reserve(paths.size());

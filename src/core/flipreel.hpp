@@ -48,7 +48,7 @@ class Reel : public Group {
  public:
   // One picture per path at its natural size, all at the group's origin; frame 1 shows.
   // Throws std::invalid_argument for an empty list.
-  Reel(DisplayContext& ctx, FrameListeners& frames, std::vector<std::string> paths);
+  Reel(DisplayContext& ctx, FrameListeners& frames, const std::vector<std::string>& paths);
   ~Reel() override;
 
   // Steps forward from the range's start. Without options a play reuses the range, loop and

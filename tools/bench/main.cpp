@@ -299,6 +299,7 @@ void Bench::sceneEntry() {
           " pictures: " + fmt("%.2fx", e / d),
       "at most 1.5x", e <= 1.5 * d);
   std::vector<std::pair<double, int>> worst;
+  worst.reserve(tv::kSceneCount);
   for (int i = 0; i < tv::kSceneCount; ++i) worst.push_back({entry[i] - decode[i], i});
   std::sort(worst.rbegin(), worst.rend());
   std::string w;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -40,9 +41,7 @@ tv::StoreMap gameSizedStore(int counter) {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int trial(int argc, char** argv) {
   const int kills = argc > 1 ? std::atoi(argv[1]) : 200;
   const std::string dir =
       argc > 2 ? argv[2] : std::filesystem::temp_directory_path() / "thornvault-savekill";
@@ -102,4 +101,15 @@ int main(int argc, char** argv) {
       kills, lastKept, underWay, oneBefore, beforeAny, failures);
   std::filesystem::remove_all(dir);
   return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return trial(argc, argv);
+  } catch (const std::exception& e) {  // the scratch folder cannot be made or cleared
+    std::fprintf(stderr, "thornvault-savekill: %s\n", e.what());
+    return 2;
+  }
 }

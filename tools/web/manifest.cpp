@@ -8,6 +8,7 @@
 // picture's size and every sound's length is given, so the browser needs no file to answer them.
 // A file that a deeper state of a scene uses and this misses is still fetched when first drawn.
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -76,7 +77,7 @@ void record(play::Session& s, Findings& f, std::string& last) {
 }
 
 void waitRecording(play::Session& s, Findings& f, std::string& last, double ms) {
-  for (double t = 0; t < ms; t += 100) {
+  for (int waited = 0; waited < ms; waited += 100) {
     s.wait(100);
     record(s, f, last);
   }
@@ -244,7 +245,7 @@ int main(int argc, char** argv) {
       if (auto size = facts.imageSize(p))
         out << ", \"w\": " << size->first << ", \"h\": " << size->second;
     } else if (auto ms = facts.soundLength(p)) {
-      out << ", \"ms\": " << static_cast<long long>(*ms + 0.5);
+      out << ", \"ms\": " << std::llround(*ms);
     }
     out << "}";
     first = false;

@@ -2,8 +2,8 @@
 // each of its eight links. A link opens in the browser and the screen stays; a pulsing back arrow
 // returns to the title.
 
-#include "menus/common.hpp"
 #include "core/links.hpp"
+#include "menus/common.hpp"
 #include "menus/menus.hpp"
 
 namespace tv::menus {

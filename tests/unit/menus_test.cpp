@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/room.hpp"
 #include "core/links.hpp"
+#include "core/room.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv {

@@ -174,14 +174,6 @@ void Room::onTap(Node& node, std::function<void()> handler) {
   });
 }
 
-void Room::onTapAlways(Node& node, std::function<void()> handler) {
-  node.setTouch([this, handler = std::move(handler)](Node&, const Touch& t) {
-    if (t.phase != Touch::began) return false;
-    if (listening_) handler();
-    return true;
-  });
-}
-
 void Room::onTouch(Node& node, std::function<bool(const Touch&)> handler) {
   node.setTouch([this, handler = std::move(handler)](Node&, const Touch& t) {
     return listening_ && handler(t);

@@ -78,8 +78,6 @@ class Room : public SceneBase {
 
   // --- Touch. The handler runs on a touch's beginning while no scene change is under way.
   void onTap(Node& node, std::function<void()> handler);
-  // Also while a scene change is under way (no room uses this but the bar's icons).
-  void onTapAlways(Node& node, std::function<void()> handler);
   // Every phase, for dragging; the handler says whether it handled the touch.
   void onTouch(Node& node, std::function<bool(const Touch&)> handler);
   // An invisible touch area.

@@ -130,8 +130,4 @@ void Mixer::update(double now) {
   }
 }
 
-void Mixer::pause(bool paused) {
-  backend_.pauseAll(paused);
-}
-
 }  // namespace tv

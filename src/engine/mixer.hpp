@@ -56,7 +56,6 @@ class Mixer {
 
   // Ends sounds whose time is up and runs their completion calls.
   void update(double now);
-  void pause(bool paused);
 
   // Paths of every sound started since `clearPlayed` (for tests and play scripts).
   const std::vector<std::string>& played() const { return played_; }

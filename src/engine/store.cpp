@@ -8,10 +8,6 @@ void Store::open() {
   if (auto loaded = backend_.load(name_)) values_ = std::move(*loaded);
 }
 
-void Store::setIfNew(const std::string& key, const StoreValue& value) {
-  values_.try_emplace(key, value);
-}
-
 const StoreValue* Store::get(const std::string& key) const {
   auto it = values_.find(key);
   return it == values_.end() ? nullptr : &it->second;

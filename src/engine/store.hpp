@@ -15,7 +15,6 @@ class Store {
   // Opens the store: what the last good save left, or nothing on a first start.
   void open();
   bool has(const std::string& key) const { return values_.count(key) != 0; }
-  void setIfNew(const std::string& key, const StoreValue& value);
   void set(const std::string& key, StoreValue value) { values_[key] = std::move(value); }
   const StoreValue* get(const std::string& key) const;
   // Writes every key; false (and storage unchanged) if it failed.

@@ -83,11 +83,6 @@ void Tweens::cancelAll() {
   for (auto& e : entries_) e.cancelled = true;
 }
 
-void Tweens::cancelFor(const Node& node) {
-  for (auto& e : entries_)
-    if (e.node == &node) e.cancelled = true;
-}
-
 void Tweens::takeOver(Entry& fresh) {
   for (auto& e : entries_) {
     if (&e == &fresh || e.cancelled || e.node != fresh.node || !e.started) continue;

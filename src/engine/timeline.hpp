@@ -67,8 +67,6 @@ class Tweens {
   void cancel(Id id);
   void cancel(const std::string& key);
   void cancelAll();
-  // Stops every tween on this node (used when a node's owner goes away).
-  void cancelFor(const Node& node);
   void update(double now, const std::function<void()>& between = {});
   std::size_t size() const { return entries_.size(); }
 

@@ -185,6 +185,12 @@ TEST(SphereMechanism, TheMarksGlowGreenForTheRoundsLampsAndRedUpToTheStepToCome)
           << "step " << c.step << ", lamps " << c.lamps << ", mark " << k;
 }
 
+// Where a place on the disc shows on the screen with the disc turned to `step`: 1 top, 2 right,
+// 3 bottom, 4 left.
+constexpr int screenplace(int place, int step) {
+  return (place - 1 + step - 1) % 4 + 1;
+}
+
 // The clue shows where the gem must stand on the screen; turned with the disc, the places the
 // steps ask for come out as bottom, top, left and right.
 TEST(SphereMechanism, TheRequiredPlacesShowBottomTopLeftRightAsTheDiscTurns) {

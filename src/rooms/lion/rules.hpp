@@ -90,12 +90,6 @@ constexpr Offset gemoffset(int place) {
   constexpr Offset kPlaces[4] = {{0, -90}, {90, 0}, {0, 90}, {-90, 0}};
   return kPlaces[place - 1];
 }
-// Where a place shows on the screen, with the disc turned to `step`: 1 top, 2 right, 3 bottom,
-// 4 left.
-constexpr int screenplace(int place, int step) {
-  return (place - 1 + step - 1) % 4 + 1;
-}
-
 constexpr float discangle(int step) {
   return 90.0f * static_cast<float>(step - 1);
 }

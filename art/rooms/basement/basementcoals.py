@@ -7,13 +7,13 @@ from basementforge import Forge, ball_and_chain
 from basementset import soot
 from basementgearsdestroyed import unlit_torch
 from closeups import brick
-from forgeprops import tongs
 from kit import files
 from kit.blender import *
 
 SCENE = "basementcoals"
 BASE = "basementcoals.jpg"
 BED = (586, 300)  # the middle of the coal bed on screen
+TONGS_FEATHER = 10  # the reins run out of the clip at its lower left: they fade out there quickly
 HOTSPOTS = [(-0.3, 0.06), (0.04, -0.14), (0.33, 0.08)]  # where each heat pass swells, in the bed
 
 
@@ -160,31 +160,57 @@ class Coals:
         return b
 
     def lift(self, job, top, k):
-        """The tongs' clip at time k (0..1): in from the upper right, down onto the ball, shut on
-        it, and up with it."""
-        approach, grip, rise = step(0, 0.45, k), step(0.45, 0.62, k), step(0.62, 1.0, k)
-        rect = job.rect(SCENE, "ballandchainpickup.jpg")
-        ballpos = self.view.hit(rect.x, rect.y + 8, (0, 0, top))
-        t = tongs(open_=34 - 26 * grip)
-        aim = vec(0.55, -0.05, 0.6) * self.s
-        start = ballpos + vec(0.28, 0.05, 0.35) * self.s
-        end = ballpos + vec(0, 0, 0.09) * self.s
-        tip = start + (end - start) * approach + vec(0, 0, 0.22) * self.s * rise
-        # jaws at +x: turn the tongs so their reins run back along `aim`
-        yaw = np.degrees(np.arctan2(-aim[1], -aim[0]))
-        pitch = np.degrees(np.arctan2(aim[2], np.linalg.norm(aim[:2])))
-        put(t, tip + unit(aim) * 0.165 * self.s, (0, pitch, yaw), self.s * 1.1)
-        b = self.place_ball(job, top, (0, 0, 150), lift=0.22 * rise)
+        """The tongs' clip at time k (0..1). The tongs come in low from the front, their jaws open
+        either side of the ball; they shut on it and draw it up and toward us out of the bed. Jaws,
+        rivet and reins stay in view in every frame; only the handles run out at the lower left."""
+        approach, grip, draw = step(0, 0.36, k), step(0.36, 0.56, k), step(0.56, 1.0, k)
+        b = self.place_ball(job, top, (0, 0, 150))
+        bpy.context.view_layer.update()
+        R = 0.1 * b.scale[0]
+        centre = vec(*b.location) + (0, 0, R)
+        right, up, back = (self.view.rot[:, i] for i in range(3))
+        handles = unit(-0.5 * right - 0.45 * up + 0.6 * back)  # from the ball toward the smith
+        side = unit(np.cross(handles, back))  # the jaws part across the screen, either side of the ball
+        jaws = -handles
+        frame = np.c_[jaws, side, np.cross(jaws, side)]
+        ts = R / BALL
+        forward = unit(back * (1, 1, 0))
+        pull = (forward * 1.5 + vec(0, 0, 1.0) - right * 0.35) * R * draw
+        rivet = centre - jaws * (REACH * ts + 1.3 * R * (1 - approach)) + pull
+        t = holding_tongs(22 * (1 - grip))
+        t.matrix_world = Matrix.Translation(Vector(rivet)) @ Matrix(frame.tolist()).to_4x4() @ Matrix.Scale(ts, 4)
+        b.location = b.location + Vector(pull)
+        bpy.context.view_layer.update()
         self.view.expect(t, job.rect(SCENE, "tongsanim1.jpg"))
         return [t, b]
 
 
+BALL = 0.085  # the ball's radius, in the tongs' own measure
+REACH = BALL + 0.055  # from the rivet to the middle of what the jaws hold
+
+
+def holding_tongs(opening):
+    """The tongs from the gears, their reins and rivet as in their icon, their jaws bowed to take the
+    ball (its middle REACH along +x): each jaw opened `opening` degrees from the grip."""
+    forms, hold = [], BALL + 0.016
+    for side in (-1, 1):
+        rein = [(-0.42, -side * 0.03), (-0.1, -side * 0.012), (0, 0)]
+        around = [(REACH + hold * np.cos(a), side * hold * np.sin(a)) for a in np.radians((158, 125, 95, 66, 42))]
+        p = spline([(x, y, 0) for x, y in rein + around], 40) @ turn(z=side * opening).T
+        forms.append(tube(p, np.r_[np.linspace(0.014, 0.02, 24), np.full(16, 0.017)], 8))
+    forms.append(tube([(0, 0, -0.024), (0, 0, 0.024)], 0.026, 10))
+    return build("tongs", mat.iron(0.35), forms)
+
+
 def heat_only_outside_the_ball(job, name):
-    """The ball's picture lies over the heat passes at the base glow; fade the swell to nothing
-    toward it so that no square of steady coals shows while the heat passes."""
-    rect, ball = job.rect(SCENE, name), job.rect(SCENE, "ballandchainpickup.jpg")
+    """The ball's picture, and the tongs' clip that takes its place, lie over the heat passes at the
+    base glow; fade the swell to nothing toward them so that no square of steady coals shows while
+    the heat passes."""
+    rect = job.rect(SCENE, name)
     x0, y0, x1, y1 = job.pixels(rect.box)
-    bx0, by0, bx1, by1 = job.pixels(ball.box)
+    ball, clip = job.pixels(job.rect(SCENE, "ballandchainpickup.jpg").box), job.pixels(job.rect(SCENE, "tongsanim1.jpg").box)
+    bx0, by0 = min(ball[0], clip[0]), min(ball[1], clip[1])
+    bx1, by1 = max(ball[2], clip[2]), max(ball[3], clip[3])
     under = files.load(job.path(BASE))[y0:y1, x0:x1, :3]
     now = files.load(job.path(name))[..., :3]
     yy, xx = np.mgrid[y0:y1, x0:x1]
@@ -226,7 +252,7 @@ def lift(job):
             remove(o)
         made = c.lift(job, c.top, i / 10)
         bpy.context.view_layer.update()
-        patch(job, name, BASE, job.rect(SCENE, name))
+        patch(job, name, BASE, job.rect(SCENE, name), feather=TONGS_FEATHER)
 
 
 @picture("torchcoalslight.png", scene=SCENE, kind="sprite")

@@ -1,7 +1,8 @@
 """The bricked-up door close up: the arch of dressed stone full of red brick, the wall lantern on its
-bracket to the left, and to the right an old iron pipe that comes down the wall and drips oil onto
-the floor. The lantern's light shows two figures inlaid in the bricks, studs and gilt strokes like
-the pedestal's; each glows once the pedestal shows it. The cannon ball breaks the bricks in."""
+bracket to the left, and to the right an old iron pipe that comes down the wall in front of the
+tool rack and drips oil onto the floor. The lantern's light shows two figures inlaid in the bricks,
+studs and gilt strokes like the pedestal's; each glows once the pedestal shows it. The cannon ball
+breaks the bricks in."""
 
 from basementset import Hub, State, soot
 from closeups import back_wall, paste, patch_over, quiet_glow
@@ -94,9 +95,6 @@ class Door:
     def pipe(self):
         """An old iron pipe down the wall right of the door, bent out at its mouth to drip."""
         D, v = self.D, self.view
-        for o in list(bpy.context.scene.objects):
-            if o.name.startswith(("rack", "tool")):  # the tool rack would stand in its way
-                bpy.data.objects.remove(o)
         wall = lambda x, y, out=0.07: v.hit(x, y, (0, D - out, 0), (0, 1, 0))
         mouth = wall(*MOUTH, 0.2)
         x = MOUTH[0] + 16

@@ -2,9 +2,16 @@
 let into the stone, the barred drain at the wall's foot, and high up on the right the cask slung
 in its chains from a beam, right over the drain. Burst, the cask hangs open and dripping."""
 
+import os
+import sys
+
 from kit.blender import *
 from spikeset import DAMP, damp, own_caches, seep
 from spikecask import LENGTH, R, cask
+
+# The throwing star is the graveyard's left disc; its set imports its own neighbours by plain name.
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "graveyard"))
+from rooms.graveyard import graveyardset as gy  # noqa: E402
 
 SCENE = "spikedraindoor"
 BASE = "spikecaskdrain.jpg"
@@ -120,3 +127,72 @@ def opening(job):
     for k, o in enumerate((0.0, 0.22, 0.48, 0.75, 1.0)):
         drain_set(job, opened=o)
         patch(job, f"spikedraindooranim{k + 1}.jpg", BASE, rect)
+
+
+STARS = 10
+
+
+def flying_star(spin):
+    """The graveyard's star disc, gem and all, turned about its own boss by `spin` degrees and
+    tipped back as it flies away from the eye."""
+    disc = gy.star_disc(0.2, True, True)
+    put(disc, (0, 0, 0), (0, spin, 0))
+    return group("thrownstar", disc)
+
+
+def surroundings(at, radius, n=24):
+    """The torchlit hall behind the eye, which the set does not build, as the bronze sees it: a
+    glowing shell about the star, brightest above and toward the eye, seen by reflections alone
+    (so it lights neither the wall nor the cask)."""
+    t, p = np.meshgrid(np.linspace(0, np.pi, n + 1), np.linspace(0, 2 * np.pi, 2 * n + 1), indexing="ij")
+    d = np.stack([np.sin(t) * np.cos(p), np.sin(t) * np.sin(p), np.cos(t)], -1).reshape(-1, 3)
+    key = unit(unit(VIEW.pos - at) + vec(-0.3, 0, 0.9))
+    warm = np.outer(0.2 + 2.6 * np.clip(d @ key, 0, 1) ** 2, (1, 0.74, 0.48))
+    faces = quads(n + 1, 2 * n + 1)
+    shell = build("hallglow", mat.glow(), [(at + d * radius, faces, warm)], 0)
+    for ray in ("camera", "diffuse", "shadow", "transmission", "volume_scatter"):
+        setattr(shell, "visible_" + ray, False)
+    return shell
+
+
+def star_depth(star, rect, scale, tilt):
+    """Along the ray through the rect's centre, the distance at which the star, at `scale`, spans
+    the rect less the fade at its border."""
+    eye = VIEW.pos
+    x, y, d = rect.x, rect.y, 2.0
+    for _ in range(8):
+        put(star, eye + VIEW.ray(x, y) * d, (tilt, 0, 0), scale)
+        b = VIEW.bounds(star)
+        d *= max((b[2] - b[0]) / (rect.w - 12), (b[3] - b[1]) / (rect.h - 12))
+        x, y = x + rect.x - (b[0] + b[2]) / 2, y + rect.y - (b[1] + b[3]) / 2
+    put(star, eye + VIEW.ray(x, y) * d, (tilt, 0, 0), scale)
+    return d
+
+
+@picture("throwingstaranim{1-10}.jpg", scene=SCENE, kind="patch", base=BASE)
+def star_flight(job):
+    """The star in flight from the lower right up into the cask: ten stills of the background, each
+    with the one star, smaller as it flies away, spinning, and the last struck into the staves."""
+    drain_set(job)
+    rects = [job.rect(SCENE, f"throwingstaranim{k + 1}.jpg") for k in range(STARS)]
+    # One star for all ten: its size is set by the last still, where it meets the cask.
+    last = rects[-1]
+    bpy.context.view_layer.update()
+    ray = VIEW.ray(last.x, last.y)
+    hit, at, *_ = bpy.context.scene.ray_cast(bpy.context.view_layer.depsgraph, Vector(VIEW.pos), Vector(ray))
+    surface = np.linalg.norm(vec(*at) - VIEW.pos) if hit else 3.0
+    print(f"KIT the star meets the cask {surface:.2f} from the eye")
+    star, scale = flying_star(0), 1.0
+    for _ in range(6):
+        scale *= (surface + 0.02) / star_depth(star, last, scale, 48)
+    size = 0.2 * scale  # the star's radius in the hall
+    glint = None
+    for k, rect in enumerate(rects):
+        for o in [*star.children_recursive, star] + ([glint] if glint else []):
+            bpy.data.objects.remove(o, do_unlink=True)
+        star = flying_star(-37 * k)
+        tilt = 34 + 14 * k / (STARS - 1)
+        star_depth(star, rect, scale, tilt)
+        VIEW.expect(star, rect)
+        glint = surroundings(vec(*star.location), 3 * size)
+        patch(job, f"throwingstaranim{k + 1}.jpg", BASE, rect, feather=4)

@@ -77,6 +77,10 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "lionroomrings",
                                                   "sphereroom",
                                                   "sphereroomsphere",
+                                                  "telescoperoom",
+                                                  "telescopedoor",
+                                                  "telescopeclose",
+                                                  "telescopeview",
                                                   "intro",
                                                   "introtwo",
                                                   "introthree",
@@ -212,6 +216,8 @@ const std::set<std::string> kFinishedHud = {
     "images/broomui.png",
     "images/spheretorchui.png",
     "images/metalringui.png",
+    // The telescope rooms'
+    "images/vineui.png",
 };
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each

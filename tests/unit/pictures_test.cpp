@@ -77,6 +77,8 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "lionroomrings",
                                                   "sphereroom",
                                                   "sphereroomsphere",
+                                                  "sphereroompuzzle",
+                                                  "sphereroomcompartment",
                                                   "telescoperoom",
                                                   "telescopedoor",
                                                   "telescopeclose",
@@ -216,6 +218,8 @@ const std::set<std::string> kFinishedHud = {
     "images/broomui.png",
     "images/spheretorchui.png",
     "images/metalringui.png",
+    "images/fangui.png",
+    "images/whipui.png",
     // The telescope rooms'
     "images/vineui.png",
 };

@@ -1,7 +1,8 @@
-"""The icons of the items the lion room hands out, from the same models as the room."""
+"""The icons of the items the lion and sphere rooms hand out, from the same models as the rooms."""
 
 from kit.blender import *
-from lionset import broom, forget_materials
+from compartmentset import whip
+from lionset import broom, fang_form, forget_materials
 
 SIZE = (180, 196)  # twice the bar's 90 x 98
 
@@ -37,8 +38,23 @@ def metalringui(job):
     icon(job, "metalringui.png", r, (-35, 0, 10), 0.9)
 
 
-@picture("broomui.png", "spheretorchui.png", "metalringui.png", scene="hud", kind="icon")
+def fangui(job):
+    """The fang from the disc mechanism's shrine, lying aslant."""
+    forget_materials()
+    v, f, tint = fang_form(0.1, 0.022)
+    # turned so its curve lies across the bar, not toward the eye
+    fang = build("fang", mat.bone(), [(v, f, tint)])
+    icon(job, "fangui.png", fang, (0, 90, 40), 0.86)
+
+
+def whipui(job):
+    """The coiled whip from the compartment, its handle across the coils."""
+    forget_materials()
+    icon(job, "whipui.png", whip(), (-90, 0, 0), 0.92)
+
+
+@picture("broomui.png", "spheretorchui.png", "metalringui.png", "fangui.png", "whipui.png", scene="hud", kind="icon")
 def icons(job):
-    for make in (broomui, spheretorchui, metalringui):
+    for make in (broomui, spheretorchui, metalringui, fangui, whipui):
         reset()
         make(job)

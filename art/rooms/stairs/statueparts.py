@@ -1,0 +1,192 @@
+"""Things of the statue that only its close-ups show: the bracelet left on its arm and the
+medallion under its ball with the ring's socket. Placed on the statue in its own terms (the
+statue's local coordinates, before its turn and scale in the room)."""
+
+import bpy
+
+from kit.blender import *
+from kit.blender.materials import Graph
+
+from stairsset import gold, ring_form
+from statueset import GREY
+
+# On the statue, in its own coordinates: the medallion hangs on two short straps from the cord's
+# knot, below the ball.
+MEDALLION = vec(0.0, -0.2, 0.865)
+MEDALLION_R = 0.05
+RING_SCALE = 0.55  # the ring as it lies in the socket (the socket is a close-up's size for it)
+
+
+def on_statue(statue, p):
+    """A point of the statue's own coordinates, in the world."""
+    bpy.context.view_layer.update()
+    m = np.array(statue.matrix_world)
+    return m[:3, :3] @ np.asarray(p, float) + m[:3, 3]
+
+
+def gem_material(colour=(0.75, 0.05, 0.06)):
+    g = Graph()
+    return g("OutputMaterial", {0: g("BsdfPrincipled", {"Base Color": (*colour, 1), "Roughness": 0.08,
+                                                          "Transmission": 0.5, "IOR": 1.7,
+                                                          "Emission": (colour[0] * 0.4, colour[1] * 0.4, colour[2] * 0.4, 1),
+                                                          "Emission Strength": 0.6})})
+
+
+def bracelet_form():
+    """A broad gold band chased with a twisted rope on each edge and set with five red stones;
+    lying flat, its middle at the origin, about 0.1 across."""
+    R = 0.045
+    band = ring(R, 0.0045, flat=2.6, n=64)
+    ropes = []
+    a = np.linspace(0, 2 * np.pi, 241)
+    for side in (-1, 1):
+        twist = 0.0012 * np.sin(a * 60)
+        ropes.append(tube(np.c_[(R + 0.001) * np.cos(a), (R + 0.001) * np.sin(a), side * 0.0095 + twist + 0 * a],
+                          0.0022, 6, closed=True))
+    settings, stones = [], []
+    for k in range(5):
+        t = k * 2 * np.pi / 5 + 0.3
+        out = vec(np.cos(t), np.sin(t), 0)
+        at = out * (R + 0.005)
+        settings.append(moved(ring(0.0075, 0.0018, n=20), at, (0, 90, np.degrees(t))))
+        stones.append(sculpt(lambda p, c=at + out * 0.0015: egg(p, c, (0.0055, 0.0075, 0.0075)),
+                             at - 0.012, at + 0.012, 0.0009))
+    return group("bracelet", build("braceletband", gold(), [band, *ropes, *settings]),
+                 build("braceletstones", gem_material(), stones))
+
+
+def medallion_form():
+    """A round stone boss hanging from the cord, cut with the socket the ring fits: a round
+    groove for its band and a deeper cup at the top for its stone. Faces -y; its middle at the
+    origin."""
+    R, T = MEDALLION_R, 0.022
+    groove_r = 0.03 * RING_SCALE
+    cup = vec(0, -T / 2, groove_r)
+
+    def field(p):
+        x, y, z = p[..., 0], p[..., 1], p[..., 2]
+        disc = np.maximum(np.hypot(x, z) - R, abs(y) - T / 2)
+        rim = np.maximum(abs(np.hypot(x, z) - R * 0.86) - 0.003, abs(y + T / 2) - 0.003)
+        body = melt(0.004, disc, rim)
+        groove = np.maximum(abs(np.hypot(x, z) - groove_r) - 0.0042, abs(y + T / 2) - 0.006)
+        body = carve(0.0015, body, groove, egg(p, cup, (0.0085, 0.008, 0.0085)))
+        return body + 0.0008 * noise(p, 120, 2)
+
+    def tint(v):
+        return np.outer(0.55 + 0.06 * noise(v, 40, 2), GREY).astype("f")
+
+    boss = sculpt(field, vec(-R - 0.008, -T, -R - 0.008), vec(R + 0.008, T, R + 0.008), 0.0012, tint)
+    straps = []
+    for side in (-1, 1):
+        v, f, _ = moved(box((0.012, 0.01, 0.07), 0.003), (side * 0.018, 0.008, R + 0.028))
+        straps.append((v, f, np.tile(np.array(GREY, "f") * 0.5, (len(v), 1))))
+    return build("medallion", mat.plain(0.8, 0.25), [boss, *straps]), cup
+
+
+def add_medallion(statue, ring_placed=False):
+    """Hangs the medallion under the ball (and the ring in its socket). Returns the medallion and
+    the ring (or None)."""
+    med, cup = medallion_form()
+    bpy.context.view_layer.update()
+    m = np.array(statue.matrix_world)
+    turn = np.degrees(np.arctan2(m[1, 0], m[0, 0]))
+    scale = np.linalg.norm(m[:3, 0])
+    put(med, on_statue(statue, MEDALLION), (0, 0, turn), scale)
+    ring_ob = None
+    if ring_placed:
+        ring_ob = ring_form()
+        # Upright in the groove, its stone in the cup at the top, the band's face to the room.
+        put(ring_ob, on_statue(statue, MEDALLION + (0, -0.012, 0.0)), (90, -90, turn), RING_SCALE * scale)
+    return med, ring_ob
+
+
+BALL = vec(0.0, -0.27, 1.02)  # the ball's middle, in the statue's terms
+BALL_R = 0.052 / 0.8  # the ball's radius there (the room sets the statue at about 0.8)
+# Near to, the ball is seen to rest on the palms rather than sink into them: it stands this much
+# higher in the hands here than the room sets it.
+LIFT = vec(0.0, 0.0, 0.045)
+HELD = BALL + LIFT
+
+
+def sphere_path(r, azimuth, elevation, n=10):
+    """Points over a sphere of radius r about the ball from one (azimuth, elevation) to another,
+    in degrees; azimuth 0 is the front of the ball (toward the room), 90 the statue's left."""
+    a = np.radians(np.linspace(*azimuth, n))
+    e = np.radians(np.linspace(*elevation, n))
+    return np.c_[r * np.cos(e) * np.sin(a), -r * np.cos(e) * np.cos(a), r * np.sin(e)]
+
+
+def hands_form():
+    """The statue's hands as its close-up needs them: one each side of the ball, the palms
+    against it, the fingers spread and curled round toward its front, the thumbs under it, the
+    wrists going back to the sleeves' cuffs. In the statue's own coordinates."""
+    R = BALL_R + 0.012
+    parts = []
+    for s in (-1, 1):
+        for k, e in enumerate((27, 8, -11, -30)):
+            reach = (104, 44 + 4 * abs(k - 1.5))
+            path = sphere_path(R + 0.001, (s * reach[0], s * reach[1]), (e * 1.05, e * 0.9))
+            parts.append((path, np.linspace(0.0115, 0.0092, len(path))))
+        parts.append((sphere_path(R, (s * 96, s * 38), (-36, -58), 8), np.linspace(0.0125, 0.0105, 8)))
+
+    def field(p):
+        q = p - HELD
+        body = None
+        for s in (-1, 1):
+            side = sphere_path(R + 0.012, (s * 112, s * 112), (0, 0), 1)[0]
+            palm = egg(q, side, (0.022, 0.03, 0.045))
+            wrist = rod(q, side + (s * 0.01, 0.01, -0.01), vec(s * 0.125, 0.06, -0.03), 0.027)
+            hand = melt(0.014, palm, wrist)
+            body = hand if body is None else np.minimum(body, hand)
+        for path, rad in parts:
+            d = np.full(q.shape[:-1], 1.0)
+            for a, b, r in zip(path[:-1], path[1:], rad):
+                d = np.minimum(d, rod(q, a, b, r))
+            body = melt(0.007, body, d)
+        # Clear of the ball, so that it rests in the hands.
+        body = carve(0.003, body, np.linalg.norm(q, axis=-1) - (BALL_R + 0.003))
+        return body + 0.0006 * noise(p, 90, 2)
+
+    def tint(v):
+        return np.outer(0.57 + 0.06 * noise(v, 30, 2), GREY).astype("f")
+
+    return sculpt(field, HELD + vec(-0.16, -0.1, -0.1), HELD + vec(0.16, 0.1, 0.08), 0.0024, tint)
+
+
+def add_hands(statue):
+    ob = build("hands", mat.plain(0.8, 0.25), [hands_form()], 0)
+    bpy.context.view_layer.update()
+    ob.matrix_world = statue.matrix_world.copy()
+    return ob
+
+
+def lamp_close_form(spouts):
+    """The room's lamp (statueset.lamp_form, unlit) for a close-up that spreads its spouts: each of
+    `spouts` is (its turn from +x in degrees, its reach from the bowl's middle)."""
+    irons = []
+    for k in range(3):
+        a = np.radians(90 + k * 120)
+        irons.append(tube(spline([(0, 0, 0.22), (0.12 * np.cos(a), 0.12 * np.sin(a), 0.08),
+                                  (0.24 * np.cos(a), 0.24 * np.sin(a), 0.0)], 16), 0.014, 6))
+    z = np.linspace(0.2, 1.55, 40)
+    irons.append(tube(np.c_[0.008 * np.sin(z * 40), 0.008 * np.cos(z * 40), z], 0.022, 8))
+    irons += [moved(ring(0.03, 0.012, flat=1.4), (0, 0, zz)) for zz in (0.22, 0.9, 1.55)]
+    # The bowl: a shallow dish on a collar.
+    prof_z = np.array([1.55, 1.58, 1.62, 1.67, 1.7])
+    prof_r = np.array([0.03, 0.1, 0.15, 0.17, 0.175])
+    bowl = sculpt(lambda p: np.maximum(np.hypot(p[..., 0], p[..., 1]) - np.interp(p[..., 2], prof_z, prof_r),
+                                       np.maximum(1.55 - p[..., 2], p[..., 2] - 1.7)),
+                  vec(-0.17, -0.17, 1.53), vec(0.17, 0.17, 1.72), 0.008)
+    wicks = []
+    for turn_, reach in spouts:
+        a = np.radians(turn_)
+        d = vec(np.cos(a), np.sin(a), 0)
+        tip = vec(0, 0, 1.69) + d * reach
+        bend = vec(0, 0, 1.675) + d * (0.12 + (reach - 0.12) * 7 / 11)
+        irons.append(tube(spline([vec(0, 0, 1.66) + d * 0.12, bend, tip], 8), (0.03, 0.022, 0.014), 8))
+        wicks.append(tip + (0, 0, 0.012))
+    ob = build("lamp", mat.iron(0.5), irons + [bowl])
+    parts = [ob]
+    wick = [moved(tube([(0, 0, -0.01), (0, 0, 0.025)], 0.006, 6, tint=0.05), w) for w in wicks]
+    parts.append(build("wicks", mat.plain(0.9), wick))
+    return group("lampall", *parts), wicks

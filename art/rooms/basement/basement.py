@@ -16,10 +16,15 @@ FALLEN = dict(EMPTY, trap_in_gears=True, fallen=True)
 LANTERN_EDGE = (612, 642)  # the lantern's light fades out here: the bow by the door stays unlit
 
 
+# The room as its close-ups show it: the cannon's muzzle to the right, the anvil right of the
+# hearth, the oil pipe by the door.
+AS_CLOSE = dict(cannon_right=True, anvil_right=True, pipe=True)
+
+
 def hub(job, **state):
     reset()
     VIEW.use()
-    return Hub(job, State(**state))
+    return Hub(job, State(**AS_CLOSE, **state))
 
 
 def cut(job, name, **state):

@@ -32,6 +32,11 @@ class State:
     door_broken: bool = False
     held_bow: int = 0  # 0 none, 1 drawn with the arrow, 2 loosed
     arrow: int = 0  # 0 none, else the flight frame 3..11
+    # The room as its close-ups show it nearer. Off, the set stands as the close-ups were first
+    # built from it; the room's own pictures turn them on.
+    cannon_right: bool = False  # the cannon posed as in its close-up: muzzle to the right
+    anvil_right: bool = False  # the anvil right of the hearth, the water tub out at the front
+    pipe: bool = False  # the oil pipe down the wall right of the door
 
 
 # Shapes -------------------------------------------------------------------------------------------
@@ -203,6 +208,29 @@ def cannon_model(wheels=(True, True)):
     return group("cannon", *parts), body
 
 
+# Where the close-ups stand things, so that the room seen whole can show them the same way.
+CANNON_YAW = -4  # the cannon's heading before it is turned
+CANNON_SAG, CANNON_LEVEL = -9, 16  # the barrel's elevation without and with its wheel
+CANNON_FUSE = vec(-0.5, 0.0, 0.2)  # the fuse's tip on the barrel
+ANVIL = (891, 520), Rect(891, 446, 150, 166)  # its foot and its outline in the forge's close-up
+PIPE_MOUTH = (856, 216)  # the pipe's mouth in the door's close-up
+TUB = (1062, 556)  # the water tub, in front of the forge and out of its close-up
+
+
+def forge_view(job):
+    """The forge close-up's camera: square on to the hearth, its coals on (569, 330)."""
+    fa = job.areas("basement")[3]
+    guess = VIEW.hit(fa.x - 10, fa.y + fa.h / 2 - 8) + (0, 0.2, 0.8)
+    return Camera((0, 0, 0), -8, -14, 760).aim(guess, 569, 330, 2.6)
+
+
+def door_view(back, door):
+    """The door close-up's camera: square on to the doorway, level, its jambs on x 425 and 715
+    and its sill on y 505."""
+    mid = back.world((door.u0 + door.u1) / 2, 0)
+    return Camera((0, 0, 0), 0, 0, 760).aim(mid, 570, 505, (door.u1 - door.u0) * 760 / (715 - 425))
+
+
 @dataclass
 class Places:
     door: tuple = (566, 290)
@@ -259,6 +287,8 @@ class Hub:
         self.build_pedestal()
         self.build_forge()
         self.build_cannon()
+        if s.pipe:
+            self.build_pipe()
         if s.trap_by_cannon:
             t = put(bear_trap(), VIEW.hit(192, 528), (0, 0, 12))
             VIEW.fit(t, Rect(192, 532, 140, 62), 0.94)
@@ -453,8 +483,17 @@ class Hub:
         self.objects["forge"] = forge
         an = put(anvil(), VIEW.hit(a.x - 120, a.y + a.h / 2 + 10), (0, 0, 70), 1.0)
         self.objects["anvil"] = an
+        if self.s.anvil_right:
+            # where the forge's close-up stands it, right of the hearth, its horn toward the fire
+            view, (foot, outline) = forge_view(self.job), ANVIL
+            an.location = view.hit(*foot)
+            an.rotation_euler = (0, 0, np.radians(-10))
+            view.fit(an, outline, 0.95)
+            # the fire's light on it, from in front: the hearth's own lamp is hidden from it
+            light(vec(*an.location) + (0.1, -1.2, 1.1), (1, 0.62, 0.35), 60, 0.3)
         # water tub and tools on the wall
-        put(barrel(0.26, 0.5, 6, lid=False), VIEW.hit(a.x + 140, a.y + a.h / 2 + 30))
+        tub = VIEW.hit(*TUB) if self.s.anvil_right else VIEW.hit(a.x + 140, a.y + a.h / 2 + 30)
+        put(barrel(0.26, 0.5, 6, lid=False), tub)
 
     def build_cannon(self):
         s, a = self.s, self.cannon_area
@@ -482,12 +521,68 @@ class Hub:
         if s.turned:
             bpy.context.view_layer.update()
             can.rotation_euler = (0, 0, np.radians(yaw - base_yaw))
+        if s.cannon_right:
+            whole = self.pose_cannon(whole)
         self.objects["cannon"] = whole
         VIEW.expect(whole, a)
+        if s.cannon_right:
+            return  # its close-up has no heap of balls beside it, and the player takes none
         # a heap of cannon balls beside it
         for k, (dx, dy, dz) in enumerate([(0, 0, 0), (0.2, 0.04, 0), (0.1, 0.18, 0), (0.1, 0.07, 0.16)]):
             put(build("ball", mat.iron(0.4), [sculpt(lambda p: egg(p, (0, 0, 0), (0.1,) * 3), (-0.11,) * 3, (0.11,) * 3, 0.012)]),
                 VIEW.hit(a.x + 168, a.y + 50) + (dx, dy, 0.1 + dz))
+
+    def pose_cannon(self, placed):
+        """The cannon as its close-up poses it, where and as big as `placed` stands: muzzle to the
+        right and the near wheel missing, the barrel sagging on its trunnions; with the gear fitted
+        it rises, and turned it looks at the door, breech and fuse toward us."""
+        s = self.s
+        bpy.context.view_layer.update()
+        at, scale = vec(*placed.matrix_world.translation), placed.scale[0]
+        for o in [*placed.children_recursive, placed]:
+            bpy.data.objects.remove(o)
+        d = self.back.world(self.door_arch.mid, 0.8) - at
+        yaw = np.degrees(np.arctan2(d[1], d[0])) if s.turned else CANNON_YAW
+        elev = CANNON_LEVEL if s.wheel else CANNON_SAG
+        can, body = cannon_model((s.wheel, True))
+        parts = [can]
+        if not s.wheel:
+            for k in range(2):
+                parts.append(build("propbrick", mat.stone(), [moved(stone((0.26, 0.13, 0.1), 300 + k, 0.02, 0.6, 3, 0.01)[:2] + ((0.4, 0.2, 0.12),),
+                                                                    (0, -0.3, -0.37 + 0.1 * k), (0, 0, 8 * k))]))
+        whole = put(group("cannonall", *parts), at, (0, 0, yaw), scale)
+        for o in can.children:
+            if o.name.startswith(("barrel", "bore")):
+                o.rotation_euler = (0, np.radians(-elev), 0)
+        fuse = build("fuse", mat.plain(0.8), [tube(spline([(-0.5, 0, 0.12), (-0.5, 0, 0.16), (-0.51, 0.01, 0.185), CANNON_FUSE]),
+                                                   (0.016, 0.014, 0.012), 8, tint=(0.62, 0.48, 0.3))])
+        fuse.parent = body
+        return whole
+
+    def build_pipe(self):
+        """The old iron pipe down the wall right of the door, bent out at its mouth to drip oil, as
+        the door's close-up sees it; from here it also runs on up to the ceiling."""
+        D, v = self.D, door_view(self.back, self.door_arch)
+        wall = lambda x, y, out=0.07: v.hit(x, y, (0, D - out, 0), (0, 1, 0))
+        mouth = wall(*PIPE_MOUTH, 0.2)
+        x = PIPE_MOUTH[0] + 16
+        top, knee = wall(x, -60), wall(x, 120)
+        path = spline([top, wall(x, 40), knee, knee + (0, -0.08, -0.05), mouth + (0, 0.03, 0.07), mouth], 48)
+        parts = [tube(path, 0.05, 16), tube([top, vec(top[0], top[1], 3.9)], 0.05, 16)]
+        down = unit(path[-1] - path[-4])
+        parts.append(tube([mouth - down * 0.035, mouth + down * 0.004], 0.062, 16))  # the mouth's collar
+        for y in (-10, 70):
+            p = wall(x, y)
+            parts.append(tube([p + (0, 0, -0.02), p + (0, 0, 0.02)], 0.066, 16))  # flanged joints
+        p = wall(x, 20)
+        parts.append(moved(box((0.15, 0.05, 0.035), 0.006), p + (0, 0.04, 0)))  # wall clamp
+        parts.append(moved(ring(0.04, 0.007), p, (90, 0, 0)))
+        self.objects["pipe"] = build("pipe", mat.iron(0.3), parts)
+        oil = [moved(sculpt(lambda q: egg(q, (0, 0, 0), (0.012, 0.012, 0.02)), (-0.025,) * 3, (0.025,) * 3, 0.003),
+                     mouth + down * 0.025)]
+        oil.append(moved(tube([(0, 0, 0), (0, 0, 0.004)], (0.16, 0.1), 24), v.hit(PIPE_MOUTH[0], 522)))
+        build("oil", mat.plain(0.08, 0.6), [(q, f, (0.05, 0.03, 0.01)) for q, f, _ in oil])
+        print("KIT pipe mouth at", VIEW.project(mouth).round())
 
     def build_held_bow(self):
         s = self.s

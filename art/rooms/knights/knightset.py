@@ -1,9 +1,9 @@
 """The knight hall: one set for the hall, its four statues and the rune door, in every state.
 
 Dressed stone in even courses, a chequered floor, crimson and blue banners, and four suits of plate
-armour on plinths, each in a blue surcoat under a plumed great helm. The hall is laid out from its
-own camera (VIEW). Each statue's sword and shield are fitted to the hall's small pictures of them
-and the statue is posed to hold them there, so the hall is drawn empty-handed and the small
+armour on plinths, each in a short blue skirt under a plumed, visored helm. The hall is laid out
+from its own camera (VIEW). Each statue's sword and shield are fitted to the hall's small pictures
+of them and the statue is posed to hold them there, so the hall is drawn empty-handed and the small
 pictures put the arms into the statues' hands.
 
 The door carries the hall's plan: a frame with a door sign at its head (the rear wall), and at its
@@ -272,9 +272,12 @@ def brazier(height):
 
 
 # The knights ----------------------------------------------------------------------------------------
-# A suit of plate armour standing at ease, 2 m from foot to plume, facing -y, in a blue surcoat
+# A suit of plate armour standing at ease, 2 m from foot to plume, facing -y, a short blue skirt
 # belted in gold. Its right hand (at -x, seen on the left) holds a sword upright at its side; its
 # left forearm carries a shield before the left hip. Where the hands are is the statue's pose.
+# It must read from twelve paces in the hall as well as close up, so the plates are broad and the
+# joints stand out: a visored helm with a comb, wide pauldrons, a ridged breastplate, flared
+# gauntlets and knee cops, and the feet set apart.
 
 REST_SWORD = vec(-0.36, -0.14, 0.74)
 REST_SHIELD = vec(0.26, -0.24, 0.95)
@@ -294,99 +297,87 @@ def armour_field(p, hands):
     eg = lambda c, r: egg(p, vec(*c), r)  # noqa: E731
     parts = []
     for s in (-1, 1):
-        x = 0.13 * s
         parts += [
-            eg((x * 1.05, -0.07, 0.05), (0.075, 0.17, 0.06)),  # sabaton
-            ri((x, 0, 0.1), (x, 0, 0.3), 0.07),  # greave, swelling at the calf
-            eg((x, 0.01, 0.3), (0.078, 0.082, 0.14)),
-            eg((x, -0.03, 0.53), (0.088, 0.085, 0.08)),  # knee cop
-            eg((x, -0.07, 0.53), (0.05, 0.04, 0.05)),
-            ri((x, 0, 0.58), (x * 0.9, 0, 0.92), 0.095),  # cuisse
-            eg((0.28 * s, 0, 1.48), (0.16, 0.14, 0.11)),  # pauldron
-            eg((0.31 * s, 0, 1.4), (0.13, 0.13, 0.08)),
+            eg((0.19 * s, -0.08, 0.05), (0.085, 0.18, 0.06)),  # sabaton, turned out a little
+            ri((0.18 * s, 0, 0.1), (0.16 * s, 0, 0.3), 0.075),  # greave
+            eg((0.17 * s, 0.01, 0.3), (0.088, 0.09, 0.15)),  # its calf
+            eg((0.155 * s, -0.03, 0.53), (0.1, 0.095, 0.085)),  # knee cop
+            eg((0.2 * s, -0.04, 0.53), (0.05, 0.06, 0.075)),  # its wing
+            ri((0.15 * s, 0, 0.58), (0.12 * s, 0, 0.9), 0.105),  # cuisse
+            eg((0.2 * s, -0.02, 0.9), (0.12, 0.13, 0.12)),  # tasset
+            eg((0.31 * s, 0, 1.47), (0.2, 0.17, 0.13)),  # pauldron
+            eg((0.35 * s, 0, 1.37), (0.17, 0.16, 0.1)),  # its lower lame
         ]
         sh, hand = SHOULDER[s], hands[s]
         el = elbow(sh, hand, s)
+        back = unit(hand - el)
         parts += [
-            rod(p, sh, el, 0.064),
-            egg(p, el, (0.065, 0.065, 0.065)),  # couter
-            rod(p, el, hand, 0.058),
-            egg(p, hand, (0.06, 0.065, 0.07)),  # gauntlet
-            egg(p, hand + unit(hand - el) * -0.07, (0.06, 0.06, 0.06)),  # its cuff
+            rod(p, sh, el, 0.075),
+            egg(p, el, (0.085, 0.085, 0.085)),  # couter
+            rod(p, el, hand, 0.068),
+            egg(p, hand, (0.075, 0.078, 0.085)),  # gauntlet
+            egg(p, hand - back * 0.085, (0.085, 0.085, 0.07)),  # its flared cuff
         ]
     parts += [
-        eg((0, 0.0, 1.3), (0.23, 0.145, 0.26)),  # breastplate
-        eg((0, 0, 0.98), (0.19, 0.135, 0.15)),  # fauld
-        ri((0, 0, 1.5), (0, 0, 1.62), 0.07),  # gorget
-        eg((0, 0, 1.57), (0.13, 0.12, 0.06)),
+        eg((0, 0.0, 1.27), (0.27, 0.17, 0.29)),  # breastplate
+        eg((0, -0.04, 1.3), (0.2, 0.15, 0.2)),  # its swell
+        eg((0, 0, 0.99), (0.23, 0.15, 0.14)),  # fauld
+        ri((0, 0, 1.5), (0, 0, 1.62), 0.08),  # gorget
+        eg((0, 0, 1.57), (0.16, 0.14, 0.07)),
     ]
     body = melt(0.025, *parts)
-    # A great helm: a flat-topped drum, a ridge down the face, a slit for the eyes and a cross of
-    # breathing holes below it.
-    q = p - vec(0, 0, 1.76)
-    drum = np.maximum(np.hypot(q[..., 0], q[..., 1] * 1.08) - 0.125, np.abs(q[..., 2]) - 0.155)
-    drum = melt(0.04, drum, eg((0, 0, 1.9), (0.12, 0.125, 0.05)))
-    ridge = ri((0, -0.132, 1.62), (0, -0.128, 1.9), 0.014)
-    helm = melt(0.01, drum, ridge)
-    front = -p[..., 1] - 0.05
-    slit = np.maximum(np.maximum(np.abs(p[..., 2] - 1.8) - 0.02, np.abs(p[..., 0]) - 0.105), front)
-    slit = np.maximum(slit, -np.abs(p[..., 0]) + 0.016)  # the ridge parts the slit in two
-    breaths = np.maximum(np.maximum(np.abs(p[..., 0] - 0.06) - 0.008, np.abs(p[..., 2] - 1.7) - 0.03), front)
-    breaths = np.minimum(breaths, np.maximum(np.maximum(np.abs(p[..., 0] + 0.06) - 0.008, np.abs(p[..., 2] - 1.7) - 0.03), front))
-    helm = carve(0.004, helm, slit, breaths)
-    # Lames: shallow grooves round the pauldrons and the greaves, so the plates read as plates.
+    ridge = ri((0, -0.185, 1.1), (0, -0.19, 1.42), 0.012)  # down the breastplate
+    body = melt(0.01, body, ridge)
+    # A close helm: a round skull with a comb, a pointed visor and a slit for the eyes.
+    skull = eg((0, 0.01, 1.78), (0.14, 0.155, 0.165))
+    comb = ri((0, -0.1, 1.92), (0, 0.14, 1.88), 0.018)
+    visor = melt(0.04, eg((0, -0.09, 1.74), (0.125, 0.11, 0.09)), ri((0, -0.12, 1.73), (0, -0.245, 1.71), 0.035))
+    helm = melt(0.03, skull, comb, visor)
+    front = -p[..., 1] - 0.03
+    slit = np.maximum(np.maximum(np.abs(p[..., 2] - 1.81) - 0.026, np.abs(p[..., 0]) - 0.12), front)
+    helm = carve(0.004, helm, slit)
     z = p[..., 2]
-    lames = (np.abs(((z - 1.4) / 0.045) % 1 - 0.5) < 0.1) & (np.abs(p[..., 0]) > 0.19) & (z > 1.36) & (z < 1.56)
-    lames |= (np.abs(((z - 0.12) / 0.09) % 1 - 0.5) < 0.06) & (z < 0.5)
-    return np.minimum(body, helm) + 0.004 * lames
+    lames = (np.abs(((z - 1.36) / 0.05) % 1 - 0.5) < 0.1) & (np.abs(p[..., 0]) > 0.2) & (z > 1.3) & (z < 1.58)
+    lames |= (np.abs(((z - 0.86) / 0.06) % 1 - 0.5) < 0.1) & (z > 0.82) & (z < 1.06)
+    lames |= (np.abs(((z - 0.12) / 0.09) % 1 - 0.5) < 0.06) & (z < 0.46)
+    return np.minimum(body, helm) + 0.005 * lames
 
 
 def surcoat_field(p):
-    """A sleeveless surcoat from the shoulders to the knees, split at the front below the belt."""
+    """The surcoat's skirt, from the belt to the knees, split at the front."""
     z = p[..., 2]
-    r = np.interp(z, (0.5, 0.95, 1.15, 1.4, 1.52), (0.34, 0.255, 0.22, 0.24, 0.19))
-    d = np.interp(z, (0.5, 0.95, 1.15, 1.4, 1.52), (0.24, 0.18, 0.15, 0.165, 0.14))
+    r = np.interp(z, (0.56, 0.8, 1.06), (0.36, 0.3, 0.25))
+    d = np.interp(z, (0.56, 0.8, 1.06), (0.25, 0.2, 0.17))
     a = np.arctan2(p[..., 1], p[..., 0])
-    folds = 1 + 0.05 * np.sin(a * 9 + 1) * step(1.0, 0.55, z)  # the skirt falls in folds
+    folds = 1 + 0.05 * np.sin(a * 9 + 1) * step(1.05, 0.6, z)
     shell = np.hypot(p[..., 0] / r, p[..., 1] / d) - folds
-    shell = np.maximum(shell * np.minimum(r, d), np.maximum(0.52 - z, z - 1.53))
-    split = np.maximum(np.maximum(np.abs(p[..., 0]) - 0.02 - (0.95 - z) * 0.1, z - 0.95), p[..., 1])
-    arms = np.minimum(np.hypot(p[..., 0] - 0.27, p[..., 2] - 1.38) - 0.1,
-                      np.hypot(p[..., 0] + 0.27, p[..., 2] - 1.38) - 0.1)
-    return carve(0.01, shell, split, arms)
+    shell = np.maximum(shell * np.minimum(r, d), np.maximum(0.56 - z, z - 1.06))
+    split = np.maximum(np.maximum(np.abs(p[..., 0]) - 0.03 - (0.95 - z) * 0.12, z - 0.95), p[..., 1])
+    return carve(0.01, shell, split)
 
 
 def surcoat_tint(v):
     c = np.tile(np.array(SURCOAT, float), (len(v), 1))
-    x, z, front = v[:, 0], v[:, 2], v[:, 1] < -0.05
-    cross = front & (((np.abs(x) < 0.035) & (z > 1.08) & (z < 1.46)) | ((np.abs(z - 1.3) < 0.035) & (np.abs(x) < 0.13)))
-    hem = np.abs(z - 0.56) < 0.025
-    c[cross | hem] = GOLD
+    c[np.abs(v[:, 2] - 0.6) < 0.025] = GOLD
     return c
 
 
 def knight(hands, cell=0.012):
     """A knight posed with its hands at `hands` {-1: right hand, 1: left hand} (its own frame)."""
-    lo = np.minimum(np.min([hands[-1], hands[1]], 0) - 0.1, (-0.45, -0.3, -0.02))
-    hi = np.maximum(np.max([hands[-1], hands[1]], 0) + 0.1, (0.45, 0.22, 1.98))
+    lo = np.minimum(np.min([hands[-1], hands[1]], 0) - 0.12, (-0.56, -0.32, -0.02))
+    hi = np.maximum(np.max([hands[-1], hands[1]], 0) + 0.12, (0.56, 0.24, 1.98))
     v, f, _ = sculpt(lambda p: armour_field(p, hands), lo, hi, cell)
     shade = 0.85 + 0.25 * step(0.2, 1.9, v[:, 2])
     suit = build("knight", steel(), [(v, f, np.c_[shade, shade, shade * 1.03])])
-    coat = build("surcoat", cloth(), [sculpt(surcoat_field, (-0.38, -0.28, 0.48), (0.38, 0.28, 1.56),
-                                             cell, surcoat_tint)])
-    plume = tube(spline([(0, -0.04, 1.9), (0, -0.01, 2.04), (0, 0.1, 2.08), (0, 0.22, 1.96), (0, 0.28, 1.72)], 18),
-                 (0.04, 0.07, 0.07, 0.05, 0.015), 10, 0.6)
+    coat = build("surcoat", cloth(), [sculpt(surcoat_field, (-0.42, -0.3, 0.52), (0.42, 0.3, 1.1), cell, surcoat_tint)])
+    plume = tube(spline([(0, 0.0, 1.92), (0, 0.04, 2.04), (0, 0.15, 2.07), (0, 0.26, 1.95), (0, 0.3, 1.72)], 18),
+                 (0.045, 0.075, 0.075, 0.055, 0.015), 10, 0.6)
     crest = build("plume", cloth(), [(plume[0], plume[1], np.array(CRIMSON) * 1.6)])
-    trim = build(
-        "trim",
-        gilt(),
-        [
-            moved(ring(0.205, 0.014, flat=1.2, n=28), (0, 0, 1.04), (0, 0, 0), (1, 0.74, 1)),  # belt
-            moved(box((0.07, 0.03, 0.05), 0.008), (0, -0.15, 1.04)),  # its buckle
-            moved(ring(0.095, 0.009, flat=1.5), (0, 0, 1.6)),
-            moved(box((0.18, 0.014, 0.014), 0.004), (0, -0.137, 1.84)),  # the brow band
-        ],
-    )
+    trim = build("trim", gilt(), [
+        moved(ring(0.245, 0.016, flat=1.2, n=28), (0, 0, 1.05), (0, 0, 0), (1, 0.68, 1)),  # belt
+        moved(box((0.08, 0.03, 0.06), 0.008), (0, -0.175, 1.05)),  # its buckle
+        moved(ring(0.115, 0.01, flat=1.5), (0, 0, 1.62)),  # the gorget's edge
+    ])
     return group("knight", suit, coat, crest, trim)
 
 
@@ -411,25 +402,29 @@ def plinth(width, height, seed):
     return group("plinth", slab, plate)
 
 
-def sword():
-    """A long sword, its origin in the middle of the grip, the blade along +z: 1.1 m in all."""
+def sword(broad=1.0, blade_material=None, guard_span=1.0):
+    """A long sword, its origin in the middle of the grip, the blade along +z: 1.1 m in all.
+    `broad` thickens the blade, the guard and the pommel, `guard_span` widens the guard, and
+    `blade_material` (steel by default) can brighten the blade, for a sword seen from far off."""
     def blade_field(p):
         x, y, z = p[..., 0], p[..., 1], p[..., 2]
-        half = 0.04 * (1 - 0.5 * step(0.15, 0.95, z))
-        tip = 0.95 + (half - np.abs(x)) * 2.6
-        edge = np.abs(y) - 0.009 * (1 - np.abs(x) / 0.045).clip(0.25)
+        half = 0.04 * broad * (1 - 0.5 * step(0.15, 0.95, z))
+        tip = 0.95 + (half - np.abs(x)) * 2.6 / broad
+        edge = np.abs(y) - 0.009 * broad * (1 - np.abs(x) / (0.045 * broad)).clip(0.25)
         return np.maximum(np.maximum(np.abs(x) - half, edge), np.maximum(0.12 - z, z - tip))
 
-    blade = sculpt(blade_field, (-0.05, -0.013, 0.1), (0.05, 0.013, 1.02), 0.003)
+    blade = sculpt(blade_field, (-0.05 * broad, -0.013 * broad, 0.1), (0.05 * broad, 0.013 * broad, 1.02),
+                   0.003 * broad)
     guard = [
-        tube(spline([(-0.17, 0, 0.15), (-0.08, 0, 0.11), (0.08, 0, 0.11), (0.17, 0, 0.15)]), 0.02),
-        moved(egg_ball(0.04), (0, 0, -0.12), (0, 0, 0), 1),
-        moved(egg_ball(0.022), (0, 0, 0.115)),
+        tube(spline([(-0.17 * guard_span, 0, 0.15), (-0.08 * guard_span, 0, 0.11), (0.08 * guard_span, 0, 0.11),
+                     (0.17 * guard_span, 0, 0.15)]), 0.02 * broad),
+        moved(egg_ball(0.04 * broad), (0, 0, -0.12), (0, 0, 0), 1),
+        moved(egg_ball(0.022 * broad), (0, 0, 0.115)),
     ]
-    grip = [tube([(0, 0, -0.09), (0, 0, 0.1)], 0.02)]
+    grip = [tube([(0, 0, -0.09), (0, 0, 0.1)], 0.02 * broad)]
     return group(
         "sword",
-        build("blade", steel(), [blade]),
+        build("blade", blade_material or steel(), [blade]),
         build("guard", gilt(), guard),
         build("grip", mat.wood(), grip),
     )
@@ -477,22 +472,29 @@ class Statue:
     shows them; the arms are kept only when the statue holds them.
 
     `root`: (x, y, z, scale) of the plinth's foot. `sword_rect`, `shield_rect`: where the arms go on
-    screen, fitted in planes just before the knight."""
+    screen, fitted in planes before the knight, `ahead` (sword, shield) of it. `tilt`: how far the
+    sword leans out from upright; `sword_turn`, `shield_turn`, when given, turn them outright (a
+    sword held point down, a shield turned to the side); `broad`, `blade`, `guard_span`: the
+    sword's broadness, blade material and guard; `grip`: where along its grip the right hand holds
+    the sword; `hand`: where the left hand holds the shield, in the shield's own frame."""
 
     PLINTH = 0.36
 
-    def __init__(self, name, camera, root, sword_rect, shield_rect, holds, cell, tilt=-12):
+    def __init__(self, name, camera, root, sword_rect, shield_rect, holds, cell, tilt=-12,
+                 sword_turn=None, shield_turn=(6, 0, 0), ahead=(0.2, 0.36), broad=1.0, blade=None,
+                 guard_span=1.0, grip=0.0, hand=(-0.02, 0.07, 0.04)):
         self.name = name
         x, y, z, s = root
         self.scale = s
         base = vec(x, y, z + self.PLINTH * s)
-        sw = put(sword(), (x, y - 0.2 * s, z + s), (0, tilt, 0))
-        camera.fit(sw, sword_rect, 0.97, origin=(0, y - 0.2 * s, 0), normal=(0, 1, 0))
-        sh = put(shield(), (x, y - 0.36 * s, z + s), (6, 0, 0))
-        camera.fit(sh, shield_rect, 0.97, origin=(0, y - 0.36 * s, 0), normal=(0, 1, 0))
+        sy, hy = y - ahead[0] * s, y - ahead[1] * s
+        sw = put(sword(broad, blade, guard_span), (x, sy, z + s), sword_turn or (0, tilt, 0))
+        camera.fit(sw, sword_rect, 0.97, origin=(0, sy, 0), normal=(0, 1, 0))
+        sh = put(shield(), (x, hy, z + s), shield_turn)
+        camera.fit(sh, shield_rect, 0.97, origin=(0, hy, 0), normal=(0, 1, 0))
         bpy.context.view_layer.update()
-        grip = np.array(sw.matrix_world @ Vector((0, 0, 0.0)))
-        back = np.array(sh.matrix_world @ Vector((-0.02, 0.07, 0.04)))
+        grip = np.array(sw.matrix_world @ Vector((0, 0, grip)))
+        back = np.array(sh.matrix_world @ Vector(hand))
         local = lambda w: (w - base) / s  # noqa: E731
         self.hands = {-1: local(grip), 1: local(back)}
         self.knight = put(knight(self.hands, cell), base, (0, 0, 0), s)
@@ -541,30 +543,22 @@ class State:
 EMPTY = State(arms={})
 
 
-def afar_rects(job, name):
-    """The hall's small pictures of a statue's sword and shield, as rectangles to fit them to. The
-    front-right statue has one place for all it holds: the sword on its left, the shield on its
-    right, the same whether it holds one or both."""
-    if name == "fr":
-        r = job.rect("knightroom", "knightfrswordshieldafar.jpg")
-        return (Rect(r.x - 10, r.y, r.w * 0.5, r.h - 6),
-                Rect(r.x + 8, r.y + 12, r.w * 0.6, r.h * 0.66))
-    sword_rect, shield_rect = (job.rect("knightroom", f"knight{name}{k}afar.jpg").grown(-1.5)
-                               for k in ("sword", "shield"))
-    # Clear of the flames that burn before them where the pictures allow.
-    if name == "fl":
-        shield_rect = Rect(shield_rect.x + 3, shield_rect.y - 5, shield_rect.w - 4, shield_rect.h - 10)
+def stature(job, name):
+    """The hall's small picture of a pair's left statue's sword, as the pair's size is taken from:
+    its sword hand at the foot of it."""
+    r = job.rect("knightroom", f"knight{name}swordafar.jpg").grown(-1.5)
     if name == "bl":
-        sword_rect = Rect(sword_rect.x - 4, sword_rect.y - 2, sword_rect.w - 8, sword_rect.h - 4)
-    return sword_rect, shield_rect
+        r = Rect(r.x - 4, r.y - 2, r.w - 8, r.h - 4)
+    return r
 
 
 class Hall:
     """The built hall in a state. `close`: the statue (or "door") a close-up is built for: it is
-    built finer, and the others are left out."""
+    built finer, and the others are left out. `poses(job, statue)`: how the statues hold their arms
+    as the hall sees them, ((sword rect, turn), (shield rect, turn), Statue's other options)."""
 
-    def __init__(self, job, state=EMPTY, close=None):
-        self.job, self.state, self.close = job, state, close
+    def __init__(self, job, state=EMPTY, close=None, poses=None):
+        self.job, self.state, self.close, self.poses = job, state, close, poses
         for own in (steel, gilt, cloth):  # reset() empties only the kit's own caches
             own.cache_clear()
         self.statues = {}
@@ -654,14 +648,15 @@ class Hall:
         sx, depth = STANDS[name]
         ground = DAIS if name in ("bl", "br") else 0
         x = VIEW.hit(sx, 300, (0, depth, 0), (0, 1, 0))[0]
-        sword_rect, shield_rect = afar_rects(self.job, name)
-        # The pair's size, from the left one: its sword hand at the foot of the sword's picture.
-        pair = afar_rects(self.job, "fl" if name in FRONT else "bl")[0]
+        # The pair's size, from the left one.
+        pair = stature(self.job, "fl" if name in FRONT else "bl")
         grip_y = pair.y + pair.h / 2 - 6
         z_grip = VIEW.hit(pair.x, grip_y, (0, depth - 0.3, 0), (0, 1, 0))[2]
         scale = (z_grip - ground) / (Statue.PLINTH + REST_SWORD[2])
+        (sword_rect, sword_turn), (shield_rect, shield_turn), look = self.poses(self.job, name)
         self.statues[name] = Statue(name, VIEW, (x, depth, ground, scale), sword_rect, shield_rect,
-                                    self.state.holds(name), 0.013, -8 if name == "fr" else -12)
+                                    self.state.holds(name), 0.013, sword_turn=sword_turn,
+                                    shield_turn=shield_turn, **look)
 
     def lights(self):
         # Warm from the braziers, a pair at a time; cool from a high window behind the camera.

@@ -59,6 +59,10 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "stairsroompitmask",
                                                   "stairsroompitclose",
                                                   "stairsstatueroom",
+                                                  "stairsforge",
+                                                  "stairsforgesymbols",
+                                                  "stairsforgefurnaceafar",
+                                                  "stairsforgewindow",
                                                   "stairsstatuetable",
                                                   "stairsstatuecrystalball",
                                                   "stairsstatuelamp",
@@ -212,6 +216,9 @@ const std::set<std::string> kFinishedHud = {
     "images/scrollui.png",
     "images/braceletui.png",
     "images/stafforbui.png",
+    // The forge's
+    "images/talonsui.png",
+    "images/potteryshardui.png",
     // The graveyard's
     "images/ladderui.png",
     "images/knifeui.png",
@@ -232,9 +239,11 @@ const std::set<std::string> kFinishedHud = {
 };
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each
-// piece of its burst boulder twice, squashed differently. Only that they are there is checked.
-const std::set<std::string> kDrawnAtSeveralProportions = {"images/objectrockfly1.png",
-                                                          "images/objectrockfly2.png"};
+// piece of its burst boulder twice, and the forge each sherd of its jar, squashed differently.
+// Only that they are there is checked.
+const std::set<std::string> kDrawnAtSeveralProportions = {
+    "images/objectrockfly1.png", "images/objectrockfly2.png", "images/objectvasefly1.png",
+    "images/objectvasefly2.png"};
 
 // The shared particle sets, all finished.
 const std::vector<std::string> kPresets = {

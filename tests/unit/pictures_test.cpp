@@ -52,6 +52,7 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "spikecatapult",
                                                   "spikeboulderdoor",
                                                   "spikedraindoor",
+                                                  "spikedrain",
                                                   "stairsroom",
                                                   "stairsroomtable",
                                                   "stairsroomtablesymbols",
@@ -250,11 +251,12 @@ const std::set<std::string> kFinishedHud = {
 };
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each
-// piece of its burst boulder twice, and the forge each sherd of its jar, squashed differently.
-// Only that they are there is checked.
+// piece of its burst boulder twice, and the forge each sherd of its jar, squashed differently; the
+// drain's water is one texture drawn twice, at two sizes, drifting over each other. Only that they
+// are there is checked.
 const std::set<std::string> kDrawnAtSeveralProportions = {
     "images/objectrockfly1.png", "images/objectrockfly2.png", "images/objectvasefly1.png",
-    "images/objectvasefly2.png"};
+    "images/objectvasefly2.png", "images/background_water.jpg"};
 
 // The shared particle sets, all finished.
 const std::vector<std::string> kPresets = {

@@ -102,6 +102,8 @@ const std::vector<std::string> kFinishedScenes = {"cell",
                                                   "starroom",
                                                   "starroomsymbols",
                                                   "starroomdiscs",
+                                                  "portalroom",
+                                                  "portalroomstaff",
                                                   "intro",
                                                   "introtwo",
                                                   "introthree",
@@ -250,6 +252,8 @@ const std::set<std::string> kFinishedHud = {
     "images/metalringui.png",
     "images/fangui.png",
     "images/whipui.png",
+    // The portal's
+    "images/malvstaffui.png",
     // The telescope rooms'
     "images/vineui.png",
 };

@@ -50,3 +50,11 @@ def talonsui(job):
 @picture("potteryshardui.png", scene="hud", kind="icon")
 def potteryshardui(job):
     icon(job, "potteryshardui.png", shard(), (-90, 0, 200), 0.9)
+
+
+@picture("goldkeyui.png", scene="hud", kind="icon")
+def goldkeyui(job):
+    """The key as the mould cast it: ring bow, shank and two bits, in bright gold."""
+    from stairsforgeclose import gold, key_form
+
+    icon(job, "goldkeyui.png", build("goldkey", gold(), key_form(0.02)), (0, 0, 35), 0.94)

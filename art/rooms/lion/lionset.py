@@ -18,7 +18,8 @@ from PIL import Image
 
 from kit import files
 from kit.blender import *
-from kit.blender.output import ALL_PASSES, denoise, grade, trace
+from kit.blender.output import grade, trace
+from kit.blender.overlay import patch_over, paste  # noqa: F401  (the close-ups take them from here)
 
 D = 5.0  # the back wall
 HALF = 3.6  # half the room's width
@@ -499,32 +500,3 @@ def room_sprite(job, name, rect, keep, turn=0):
     for ob in bpy.context.scene.objects:
         ob.is_holdout = False
 
-
-def patch_over(job, name, base, rect, beneath, feather=14):
-    """As the kit's patch, faded at its border into `beneath` (a whole frame, 0..255)."""
-    stored = np.load(job.passes(base))
-    colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    h, w = colour.shape[1:]
-    margin = 16
-    a, b = max(x0 - margin, 0), max(y0 - margin, 0)
-    right, bottom = min(x1 + margin, w), min(y1 + margin, h)
-    crop = np.s_[y0:y1, x0:x1]
-    colour[:, b:bottom, a:right] = denoise(trace(job, ALL_PASSES, (a, b, right, bottom), size=(w, h)))
-    new = grade(colour + air, job.scale, exposure)[crop]
-    under = beneath[crop]
-    yy, xx = np.ogrid[: y1 - y0, : x1 - x0]
-    edge = np.minimum(np.minimum(xx, xx[:, ::-1]), np.minimum(yy, yy[::-1]))
-    fade = step(1, feather * job.scale, edge)[..., None]
-    out = under + (new - under) * fade
-    files.save(out, job.path(name))
-    seam = abs(files.load(job.path(name)) - under)[edge == 0]
-    print(f"KIT seam of {name} over what lies beneath: mean {seam.mean():.2f} max {seam.max():.0f}")
-    return out
-
-
-def paste(job, frame, name, rect):
-    out = frame.copy()
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    out[y0:y1, x0:x1] = files.load(job.path(name))[..., :3]
-    return out

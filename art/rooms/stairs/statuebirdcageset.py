@@ -9,6 +9,7 @@ this one, so the floor, the wall and the light are the room's."""
 import bpy
 
 from kit.blender import *
+from kit.blender.overlay import patch_over, paste  # noqa: F401  (the close-ups take them from here)
 
 from stairsset import crystal_material
 from statueset import NET, NET_FOOT_Y, ROOM, Room, State, cage_form, hemp, net_bag
@@ -239,38 +240,3 @@ def lock_place():
     n = ROOM.hit(NET[0], NET_FOOT_Y)
     return n, n + vec(0, -CAGE_R - 0.006 - LOCK_D, LOCK_Z) + vec(0, -0.0005, 0)
 
-
-def paste(job, frame, name, rect):
-    """The frame with a finished picture laid over it at `rect`."""
-    from kit import files
-    out = frame.copy()
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    out[y0:y1, x0:x1] = files.load(job.path(name))[..., :3]
-    return out
-
-
-def patch_over(job, name, base, rect, beneath, feather=14):
-    """As the kit's patch, but faded at its border into `beneath` (a whole frame, 0..255): what the
-    game shows under this picture, another patch over the base included."""
-    from kit import files
-    from kit.blender.output import ALL_PASSES, denoise, grade, lap, trace
-    stored = np.load(job.passes(base))
-    colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    h, w = colour.shape[1:]
-    margin = 16
-    a, b = max(x0 - margin, 0), max(y0 - margin, 0)
-    right, bottom = min(x1 + margin, w), min(y1 + margin, h)
-    crop = np.s_[y0:y1, x0:x1]
-    colour[:, b:bottom, a:right] = denoise(trace(job, ALL_PASSES, (a, b, right, bottom), size=(w, h)))
-    new = grade(colour + air, job.scale, exposure)[crop]
-    under = beneath[crop]
-    yy, xx = np.ogrid[: y1 - y0, : x1 - x0]
-    edge = np.minimum(np.minimum(xx, xx[:, ::-1]), np.minimum(yy, yy[::-1]))
-    fade = step(1, feather * job.scale, edge)[..., None]
-    out = under + (new - under) * fade
-    files.save(out, job.path(name))
-    seam = abs(files.load(job.path(name)) - under)[edge == 0]
-    print(f"KIT seam of {name} over what lies beneath: mean {seam.mean():.2f} max {seam.max():.0f}")
-    lap("patch")
-    return out

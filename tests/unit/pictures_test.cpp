@@ -196,6 +196,8 @@ const std::set<std::string> kFinishedHud = {
     "images/coalsbrickui.png",
     "images/pickaxeui.png",
     "images/coalstorchui.png",
+    "images/ballandchainui.png",
+    "images/torchunlitui.png",
     // The coffin room's
     "images/coffinstoneui.png",
     "images/featherui.png",

@@ -668,3 +668,13 @@ class Forge:
         light(self.furnace_at + (0.35, -0.9, 1.75), (1, 0.6, 0.32), 28, 0.4)
         light(vec(1.6, D - 3.0, 2.7), (1, 0.72, 0.48), 90, 0.8)
         light(vec(-1.0, 0.8, 2.4), (1, 0.75, 0.55), 50, 0.8)
+
+
+def backed(scroll):
+    """The day shows through every cut sign, also where the sheet hangs over the window's stones:
+    the sheet is backed by the light it lets through."""
+    bpy.context.view_layer.update()
+    glow_ = build("daylight", mat.glow(), [box((SCROLL[0] * 0.98, 0.004, SCROLL[1] * 0.98), 0.001, (0.62, 0.74, 0.95))])
+    glow_.visible_shadow = False
+    glow_.matrix_world = scroll.matrix_world
+    glow_.location = vec(*scroll.matrix_world.translation) + (0, 0.03, 0)

@@ -2,7 +2,7 @@
 furnace side on the right. The small pictures show from afar what has been done over there: the
 rune plate's centre turned, the scroll hung over the window, the jar on its shelf or in pieces."""
 
-from forgeset import HUB, D, Forge, State
+from forgeset import HUB, D, Forge, State, backed
 from kit.blender import *
 
 SCENE = "stairsforge"
@@ -13,18 +13,6 @@ def forge(job, **state):
     reset()
     HUB.use()
     return Forge(job, State(**state))
-
-
-def backed(scroll):
-    """The day shows through every cut sign, also where the sheet hangs over the window's stones:
-    the sheet is backed by the light it lets through."""
-    from forgeset import SCROLL
-
-    bpy.context.view_layer.update()
-    glow_ = build("daylight", mat.glow(), [box((SCROLL[0] * 0.98, 0.004, SCROLL[1] * 0.98), 0.001, (0.62, 0.74, 0.95))])
-    glow_.visible_shadow = False
-    glow_.matrix_world = scroll.matrix_world
-    glow_.location = vec(*scroll.matrix_world.translation) + (0, 0.03, 0)
 
 
 @picture("stairsforge.jpg", scene=SCENE)

@@ -3,7 +3,7 @@ furnace in the middle, the rune plate above its shoulder, the window and the til
 right. The jar is a picture of its own, so that it can fall; its pieces lie on the bench below the
 shelf once it has. The plate's other faces and the scroll in the window lie over the picture."""
 
-from forgeset import HUB, JAR_AT, PLATE_AT, PLATFORM_AT, D, Forge, State
+from forgeset import HUB, JAR_AT, PLATE_AT, PLATFORM_AT, D, Forge, State, backed
 from kit.blender import *
 
 SCENE = "stairsforgefurnaceafar"
@@ -33,18 +33,6 @@ def forge(job, **state):
     reset()
     FAR.use()
     return Forge(job, State(**state), FAR)
-
-
-def backed(scroll):
-    """The day shows through every cut sign, also where the sheet hangs over the window's stones:
-    the sheet is backed by the light it lets through."""
-    from forgeset import SCROLL
-
-    bpy.context.view_layer.update()
-    glow_ = build("daylight", mat.glow(), [box((SCROLL[0] * 0.98, 0.004, SCROLL[1] * 0.98), 0.001, (0.62, 0.74, 0.95))])
-    glow_.visible_shadow = False
-    glow_.matrix_world = scroll.matrix_world
-    glow_.location = vec(*scroll.matrix_world.translation) + (0, 0.03, 0)
 
 
 @picture("stairsforgefurnaceafar.jpg", scene=SCENE)

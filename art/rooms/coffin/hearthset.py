@@ -19,7 +19,7 @@ from kit.blender import *
 
 # The tree room's set imports its own modules by plain name.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tree"))
-from rooms.tree.treeset import bark, forget_materials, herbs  # noqa: E402, F401  (herbs: for the close-up)
+from rooms.tree.treeset import bark, forget_materials, herbs, pot_forms  # noqa: E402, F401  (herbs: for the close-up)
 
 LEFT = Wall((-SIDE, 0.5), (-SIDE, BACK), 5.0, 32)  # the room's left wall, as coffinset builds it
 POT_SCALE = 2.2  # the tree room's pot, full size
@@ -84,20 +84,7 @@ def pot_place():
 def open_pot():
     """The tree room's iron pot on its three legs with its bail handle (origin the foot, 0.36
     across), with its mouth open so that the brew shows: a rolled lip round it."""
-
-    def pot(p):
-        body = egg(p, (0, 0, 0.2), (0.18, 0.18, 0.15))
-        body = np.maximum(body, p[..., 2] - 0.3)
-        inner = egg(p, (0, 0, 0.22), (0.155, 0.155, 0.13))
-        shell = carve(0.01, body, np.maximum(inner, -(p[..., 2] - 0.12)))
-        lip = np.hypot(np.hypot(p[..., 0], p[..., 1]) - 0.158, p[..., 2] - 0.3) - 0.014
-        return np.minimum(shell, lip) + 0.003 * noise(p, 40)
-
-    forms = [sculpt(pot, (-0.22, -0.22, 0.02), (0.22, 0.22, 0.35), 0.006)]
-    for k in range(3):
-        a = np.radians(k * 120 + 90)
-        forms.append(tube([(0.13 * np.cos(a), 0.13 * np.sin(a), 0.1), (0.16 * np.cos(a), 0.16 * np.sin(a), 0)],
-                          (0.022, 0.014), 8))
+    forms = pot_forms()
     # The bail laid back on the rim, out of the way of the ladle.
     back = turn(-72, 0, 0)
     arc = np.array([(0.17 * np.cos(t), 0, 0.16 * np.sin(t)) for t in np.linspace(0, np.pi, 9)]) @ back.T + (0, 0, 0.31)

@@ -14,11 +14,11 @@ from core.journalpage import FADED, INK, ink, laid, paper
 from kit.glyphs import forgerunes as runes
 
 
-def rune_drawing(ctx, cx, cy, scale, width):
-    """The carving's figure, as the journal copies it."""
+def ink_paint(ctx, width):
+    """How a journal page inks a rune: its glyph stroked, its lit dots filled, its unlit dots as
+    thinner rings. Sets round caps and joins on `ctx`."""
     ctx.set_line_cap(cairo.LINE_CAP_ROUND)
     ctx.set_line_join(cairo.LINE_JOIN_ROUND)
-    r = runes.SIZE * scale
 
     def paint(kind, is_lit):
         if kind == "glyph":
@@ -29,6 +29,14 @@ def rune_drawing(ctx, cx, cy, scale, width):
         else:
             ctx.set_line_width(width * 0.7)
             ctx.stroke()
+
+    return paint
+
+
+def rune_drawing(ctx, cx, cy, scale, width):
+    """The carving's figure, as the journal copies it."""
+    paint = ink_paint(ctx, width)
+    r = runes.SIZE * scale
 
     for k in runes.MOONS:
         runes.draw_rune(ctx, k, *runes.place(k, cx, cy, scale), r, paint)

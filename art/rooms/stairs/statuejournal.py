@@ -3,7 +3,6 @@ places round the sun, each in its triangle of dots, the lit one filled; blank ri
 moons stand, which the hall table shows. Drawn like the hall table's page, by the same rune
 functions as the wall."""
 
-import cairo
 import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
@@ -11,24 +10,14 @@ from kit import flat
 from kit.picture import picture
 
 from kit.glyphs import forgerunes as runes
+from stairsjournal import ink_paint
 from core.journalpage import FADED, INK, ink, laid, paper
 
 
 def wall_drawing(ctx, cx, cy, scale, width):
     """The wall's figure, as the journal copies it."""
-    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
-    ctx.set_line_join(cairo.LINE_JOIN_ROUND)
+    paint = ink_paint(ctx, width)
     r = runes.SIZE * scale
-
-    def paint(kind, is_lit):
-        if kind == "glyph":
-            ctx.set_line_width(width)
-            ctx.stroke()
-        elif is_lit:
-            ctx.fill()
-        else:
-            ctx.set_line_width(width * 0.7)
-            ctx.stroke()
 
     for k in runes.PLANETS:
         runes.draw_rune(ctx, k, *runes.place(k, cx, cy, scale), r, paint)

@@ -4,8 +4,7 @@ iron and the wall. The flames themselves are the game's, burning over the wicks.
 
 import bpy
 
-from statueparts import lamp_close_form
-from statueset import FLAME, Room, State
+from statueset import FLAME, Room, State, lamp_form
 from kit.blender import *
 
 SCENE = "stairsstatuelamp"
@@ -26,7 +25,7 @@ def lampview(job, lit=False):
     for ob in [*old.children_recursive, old]:
         bpy.data.objects.remove(ob, do_unlink=True)
     # Unlit, always: when it burns the game draws the flames, and the light here is the set's.
-    lamp, wicks = lamp_close_form(SPOUTS)
+    lamp, wicks = lamp_form(spouts=SPOUTS)
     put(lamp, at, (0, 0, turn_), scale)
     rot = Matrix.Rotation(np.radians(turn_), 3, "Z")
     tips = [at + vec(*(rot @ Vector(w))) * scale for w in wicks]

@@ -160,33 +160,3 @@ def add_hands(statue):
     return ob
 
 
-def lamp_close_form(spouts):
-    """The room's lamp (statueset.lamp_form, unlit) for a close-up that spreads its spouts: each of
-    `spouts` is (its turn from +x in degrees, its reach from the bowl's middle)."""
-    irons = []
-    for k in range(3):
-        a = np.radians(90 + k * 120)
-        irons.append(tube(spline([(0, 0, 0.22), (0.12 * np.cos(a), 0.12 * np.sin(a), 0.08),
-                                  (0.24 * np.cos(a), 0.24 * np.sin(a), 0.0)], 16), 0.014, 6))
-    z = np.linspace(0.2, 1.55, 40)
-    irons.append(tube(np.c_[0.008 * np.sin(z * 40), 0.008 * np.cos(z * 40), z], 0.022, 8))
-    irons += [moved(ring(0.03, 0.012, flat=1.4), (0, 0, zz)) for zz in (0.22, 0.9, 1.55)]
-    # The bowl: a shallow dish on a collar.
-    prof_z = np.array([1.55, 1.58, 1.62, 1.67, 1.7])
-    prof_r = np.array([0.03, 0.1, 0.15, 0.17, 0.175])
-    bowl = sculpt(lambda p: np.maximum(np.hypot(p[..., 0], p[..., 1]) - np.interp(p[..., 2], prof_z, prof_r),
-                                       np.maximum(1.55 - p[..., 2], p[..., 2] - 1.7)),
-                  vec(-0.17, -0.17, 1.53), vec(0.17, 0.17, 1.72), 0.008)
-    wicks = []
-    for turn_, reach in spouts:
-        a = np.radians(turn_)
-        d = vec(np.cos(a), np.sin(a), 0)
-        tip = vec(0, 0, 1.69) + d * reach
-        bend = vec(0, 0, 1.675) + d * (0.12 + (reach - 0.12) * 7 / 11)
-        irons.append(tube(spline([vec(0, 0, 1.66) + d * 0.12, bend, tip], 8), (0.03, 0.022, 0.014), 8))
-        wicks.append(tip + (0, 0, 0.012))
-    ob = build("lamp", mat.iron(0.5), irons + [bowl])
-    parts = [ob]
-    wick = [moved(tube([(0, 0, -0.01), (0, 0, 0.025)], 0.006, 6, tint=0.05), w) for w in wicks]
-    parts.append(build("wicks", mat.plain(0.9), wick))
-    return group("lampall", *parts), wicks

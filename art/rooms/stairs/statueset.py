@@ -163,10 +163,14 @@ def door_form(width, height, rise):
     return group("door", *parts, sealob, boss)
 
 
-def lamp_form(lit=False):
+ROOM_SPOUTS = ((-38, 0.23), (0, 0.23), (38, 0.23))  # as the room shows them: each turn, reach
+
+
+def lamp_form(lit=False, spouts=ROOM_SPOUTS):
     """A tall iron lamp: three feet, a twisted shaft and an oil bowl with three spouts turned to
-    +x, toward the dial, each with its wick. The foot's middle at the origin. Returns (group, the
-    wicks' places)."""
+    +x, toward the dial, each with its wick. Each of `spouts` is (its turn from +x in degrees, its
+    reach from the bowl's middle); a close-up may spread them. The foot's middle at the origin.
+    Returns (group, the wicks' places)."""
     irons = []
     for k in range(3):
         a = np.radians(90 + k * 120)
@@ -182,11 +186,12 @@ def lamp_form(lit=False):
                                        np.maximum(1.55 - p[..., 2], p[..., 2] - 1.7)),
                   vec(-0.17, -0.17, 1.53), vec(0.17, 0.17, 1.72), 0.008)
     wicks = []
-    for k in (-1, 0, 1):
-        a = np.radians(k * 38)
+    for turn_, reach in spouts:
+        a = np.radians(turn_)
         d = vec(np.cos(a), np.sin(a), 0)
-        tip = vec(0, 0, 1.69) + d * 0.23
-        irons.append(tube(spline([vec(0, 0, 1.66) + d * 0.12, vec(0, 0, 1.675) + d * 0.19, tip], 8), (0.03, 0.022, 0.014), 8))
+        tip = vec(0, 0, 1.69) + d * reach
+        bend = vec(0, 0, 1.675) + d * (0.12 + (reach - 0.12) * 7 / 11)
+        irons.append(tube(spline([vec(0, 0, 1.66) + d * 0.12, bend, tip], 8), (0.03, 0.022, 0.014), 8))
         wicks.append(tip + (0, 0, 0.012))
     ob = build("lamp", mat.iron(0.5), irons + [bowl])
     parts = [ob]

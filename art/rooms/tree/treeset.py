@@ -220,9 +220,9 @@ def ray(a, b, width):
     return ob
 
 
-def cauldron():
-    """An iron pot on three legs with a bail handle, its mouth open with a rolled lip round it;
-    origin the foot, 0.36 across."""
+def pot_forms():
+    """The iron pot's body, open-mouthed with a rolled lip, and its three legs (no handle); origin
+    the foot, 0.36 across."""
     def pot(p):
         body = egg(p, (0, 0, 0.2), (0.18, 0.18, 0.15))
         body = np.maximum(body, p[..., 2] - 0.3)
@@ -236,6 +236,13 @@ def cauldron():
         a = np.radians(k * 120 + 90)
         forms.append(tube([(0.13 * np.cos(a), 0.13 * np.sin(a), 0.1), (0.16 * np.cos(a), 0.16 * np.sin(a), 0)],
                           (0.022, 0.014), 8))
+    return forms
+
+
+def cauldron():
+    """An iron pot on three legs with a bail handle, its mouth open with a rolled lip round it;
+    origin the foot, 0.36 across."""
+    forms = pot_forms()
     arc = [(0.17 * np.cos(t), 0, 0.31 + 0.16 * np.sin(t)) for t in np.linspace(0, np.pi, 9)]
     forms.append(tube(arc, 0.008, 6))
     forms += [moved(ring(0.018, 0.006), (s * 0.17, 0, 0.3), (90, 0, 0)) for s in (-1, 1)]

@@ -1,7 +1,9 @@
 """Patches that lie over other patches in play, and pasting finished pictures into a frame.
 
     patch_over(job, name, base, rect, beneath)   as `patch`, but faded at its border into the
-                                                 frame the game shows beneath it
+                                                 frame the game shows beneath it (by default the
+                                                 base itself); `keep_frame_edges` leaves unfaded
+                                                 the sides that lie on the frame's own edge
     paste(job, frame, name, rect)                a frame with a finished picture laid in at rect
 
 Imported on its own (`from kit.blender.overlay import patch_over, paste`), not by the package:
@@ -15,11 +17,15 @@ from .mesh import step
 from .output import ALL_PASSES, denoise, grade, trace
 
 
-def patch_over(job, name, base, rect, beneath, feather=14):
+def patch_over(job, name, base, rect, beneath=None, feather=14, keep_frame_edges=False):
     """As the kit's patch, but faded at its border into `beneath` (a whole frame, pixels 0..255):
-    what the game draws under this picture when it shows, another patch over the base included."""
+    what the game draws under this picture when it shows, another patch over the base included.
+    Without `beneath` it fades into the base picture. With `keep_frame_edges` a patch that runs
+    to the frame's edge keeps its new pixels right up to it and fades only along its inner sides."""
     stored = np.load(job.passes(base))
     colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
+    if beneath is None:
+        beneath = files.load(job.path(base))[..., :3]
     x0, y0, x1, y1 = job.pixels(rect.box)
     h, w = colour.shape[1:]
     margin = 16
@@ -30,12 +36,18 @@ def patch_over(job, name, base, rect, beneath, feather=14):
     new = grade(colour + air, job.scale, exposure)[crop]
     under = beneath[crop]
     yy, xx = np.ogrid[: y1 - y0, : x1 - x0]
-    edge = np.minimum(np.minimum(xx, xx[:, ::-1]), np.minimum(yy, yy[::-1]))
+    sides = [xx, xx[:, ::-1], yy, yy[::-1]]
+    if keep_frame_edges:
+        far = np.full((y1 - y0, x1 - x0), 1 << 20)
+        on_edge = (x0 == 0, x1 == w, y0 == 0, y1 == h)
+        sides = [far if edge else side for side, edge in zip(sides, on_edge)]
+    edge = np.minimum(np.minimum(sides[0], sides[1]), np.minimum(sides[2], sides[3]))
     fade = step(1, feather * job.scale, edge)[..., None]
     out = under + (new - under) * fade
     files.save(out, job.path(name))
     seam = abs(files.load(job.path(name)) - under)[edge == 0]
-    print(f"KIT seam of {name} over what lies beneath: mean {seam.mean():.2f} max {seam.max():.0f}")
+    if seam.size:
+        print(f"KIT seam of {name} over what lies beneath: mean {seam.mean():.2f} max {seam.max():.0f}")
     return out
 
 

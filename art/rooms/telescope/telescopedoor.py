@@ -3,7 +3,8 @@ loose vine on its peg, the broom thrust into the vines, the door swinging open w
 it, the vines burnt off the top, and the ring knocking."""
 
 from kit.blender import *
-from telescopeset import DOOR, Room, State, forget_materials, patch_edges
+from kit.blender.overlay import patch_over
+from telescopeset import DOOR, Room, State, forget_materials
 
 SCENE = "telescopedoor"
 BASE = "telescopedoor.jpg"
@@ -35,7 +36,7 @@ def vines(job):
     DOOR.expect(r.objects["loose vine"], job.rect(SCENE, "vinepickup.jpg"))
     patch(job, "vinepickup.jpg", BASE, job.rect(SCENE, "vinepickup.jpg"))
     room(job, vines="burnt")
-    patch_edges(job, "telescopedoorburnt.jpg", BASE, job.rect(SCENE, "telescopedoorburnt.jpg"))
+    patch_over(job, "telescopedoorburnt.jpg", BASE, job.rect(SCENE, "telescopedoorburnt.jpg"), keep_frame_edges=True)
 
 
 @picture("telescopedooranim{1-4}.jpg", "lionringanim{1-7}.jpg",

@@ -617,34 +617,6 @@ def broom_laid():
     return group("broom", build("broom handle", mat.wood(), forms), build("broom straw", mat.plain(0.8, 0.2), tw))
 
 
-def patch_edges(job, name, base, rect, feather=14):
-    """As the kit's patch, but fading only along the sides that lie inside the frame: a patch
-    that runs to the frame's edge keeps its new pixels right up to it."""
-    from kit import files
-    from kit.blender.output import ALL_PASSES, denoise, grade, trace
-    stored = np.load(job.passes(base))
-    colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
-    under = files.load(job.path(base))
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    h, w = colour.shape[1:]
-    margin = 16
-    a, b = max(x0 - margin, 0), max(y0 - margin, 0)
-    right, bottom = min(x1 + margin, w), min(y1 + margin, h)
-    crop = np.s_[y0:y1, x0:x1]
-    colour[:, b:bottom, a:right] = denoise(trace(job, ALL_PASSES, (a, b, right, bottom), size=(w, h)))
-    new = grade(colour + air, job.scale, exposure)[crop]
-    big = 1 << 20
-    yy, xx = np.ogrid[: y1 - y0, : x1 - x0]
-    sides = [xx if x0 > 0 else xx * 0 + big, xx[:, ::-1] if x1 < w else xx * 0 + big,
-             yy if y0 > 0 else yy * 0 + big, yy[::-1] if y1 < h else yy * 0 + big]
-    edge = np.minimum(np.minimum(sides[0], sides[1]), np.minimum(sides[2], sides[3]))
-    fade = step(1, feather * job.scale, edge)[..., None]
-    files.save(under[crop] + (new - under[crop]) * fade, job.path(name))
-    seam = abs(files.load(job.path(name)) - under[crop])[edge == 0]
-    if seam.size:
-        print(f"KIT seam of {name}: mean {seam.mean():.2f} max {seam.max():.0f}")
-
-
 # The telescope's close-up ------------------------------------------------------------------------
 # The cabinet's face seen square on, one metre off: 800 screen units a metre. The wheels are the
 # game's sprites; the face shows the wells they turn in, and the eyepiece at the tube's foot.

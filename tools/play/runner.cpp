@@ -618,19 +618,20 @@ class CaseRunner {
       if (shadow_) shadow_->restart();
       return true;
     }
-    if (c == "tap") {
-      if (!args(2) || !needStarted()) return false;
+    if (c == "tap" || c == "go") {
+      const bool go = c == "go";
+      if (!args(go ? 3 : 2) || !needStarted()) return false;
       if (!number(w[1], a) || !number(w[2], b)) {
-        expected = "tap X Y";
+        expected = go ? "go X Y SCENE" : "tap X Y";
         found = w[1] + " " + w[2];
         return false;
       }
       if (!beforeTouch(expected, found)) return false;
       const float x = static_cast<float>(a), y = static_cast<float>(b);
-      session_->state().mixer.clearPlayed();
-      session_->touchAt(x, y);
-      follow([x, y](Session& s) { s.touchAt(x, y); });
-      return true;
+      touchBoth([x, y](Session& s) { s.touchAt(x, y); });
+      if (!go) return true;
+      waitBoth(900);
+      return expectScene(w[3], expected, found);
     }
     if (c == "drag") {
       if (!args(4) || !needStarted()) return false;
@@ -642,9 +643,7 @@ class CaseRunner {
       if (!beforeTouch(expected, found)) return false;
       const float fx = static_cast<float>(a), fy = static_cast<float>(b);
       const float tx = static_cast<float>(x2), ty = static_cast<float>(y2);
-      session_->state().mixer.clearPlayed();
-      session_->dragFrom(fx, fy, tx, ty);
-      follow([=](Session& s) { s.dragFrom(fx, fy, tx, ty); });
+      touchBoth([=](Session& s) { s.dragFrom(fx, fy, tx, ty); });
       return true;
     }
     if (c == "item") {
@@ -660,22 +659,16 @@ class CaseRunner {
         return false;
       }
       if (!beforeTouch(expected, found)) return false;
-      const Node& icon = *g.hud.icons[position(*item)];
-      g.mixer.clearPlayed();
-      session_->touchAt(icon.x, icon.y);
-      follow([it = *item](Session& s) {
-        const Node& mine = *s.state().hud.icons[position(it)];
-        s.touchAt(mine.x, mine.y);
+      touchBoth([it = *item](Session& s) {
+        const Node& icon = *s.state().hud.icons[position(it)];
+        s.touchAt(icon.x, icon.y);
       });
       return true;
     }
     if (c == "back" && w.size() <= 2) {
       if (!needStarted()) return false;
       if (!beforeTouch(expected, found)) return false;
-      GameState& g = session_->state();
-      g.mixer.clearPlayed();
-      session_->touchAt(g.hud.backtouch->x, g.hud.backtouch->y);
-      follow([](Session& s) {
+      touchBoth([](Session& s) {
         const Rect& area = *s.state().hud.backtouch;
         s.touchAt(area.x, area.y);
       });
@@ -684,21 +677,6 @@ class CaseRunner {
         return expectScene(w[1], expected, found);
       }
       return true;
-    }
-    if (c == "go") {
-      if (!args(3) || !needStarted()) return false;
-      if (!number(w[1], a) || !number(w[2], b)) {
-        expected = "go X Y SCENE";
-        found = w[1] + " " + w[2];
-        return false;
-      }
-      if (!beforeTouch(expected, found)) return false;
-      const float x = static_cast<float>(a), y = static_cast<float>(b);
-      session_->state().mixer.clearPlayed();
-      session_->touchAt(x, y);
-      follow([x, y](Session& s) { s.touchAt(x, y); });
-      waitBoth(900);
-      return expectScene(w[3], expected, found);
     }
     if (c == "wait") {
       if (!args(1) || !needStarted()) return false;
@@ -776,8 +754,12 @@ class CaseRunner {
     return !shadow_ || shadow_->catchUp(expected, found);
   }
 
-  void follow(const std::function<void(Session&)>& act) {
-    if (shadow_) shadow_->touch(act);
+  // One touch in the game under test and the same touch in its shadow, if it has one; the
+  // sounds heard so far are forgotten first, so that an `expect sound` speaks of this touch.
+  void touchBoth(const std::function<void(Session&)>& touch) {
+    session_->state().mixer.clearPlayed();
+    touch(*session_);
+    if (shadow_) shadow_->touch(touch);
   }
 
   void waitBoth(double ms) {

@@ -4,28 +4,20 @@
 #   scripts/window-check.sh BUILD_DIR      (the program BUILD_DIR/thornvault)
 #   scripts/window-check.sh PROGRAM        (an installed one)
 set -euo pipefail
+# shellcheck source=scripts/display.sh
+source "$(dirname "$0")/display.sh"
 program="$1"
 [ -d "$program" ] && program="$program/thornvault"
 program="$(realpath "$program")"
 work=$(mktemp -d)
 trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY="$display" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+start_display "$work"
 
 # From a folder of its own, so that it finds its assets as a player's copy would, not in ./assets.
 (cd "$work" && exec "$program" >"$work/out.log" 2>"$work/err.log") &
 game=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Thornvault$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "window-check: no window appeared"; cat "$work/err.log"; exit 1; }
+find_window window-check "$work"
 
 # The splash cannot be skipped: the start area takes touches 7 seconds after the first frame, which
 # a cold start on a slow machine may show late. Touch it until the title comes.

@@ -6,16 +6,14 @@
 #   tools/bench/window.sh BUILD_DIR [SECONDS]
 # Needs Xvfb, twm and xdotool. The room is the cracked tile close-up (room 3), reached by Continue.
 set -euo pipefail
+# shellcheck source=scripts/display.sh
+source "$(dirname "$0")/../../scripts/display.sh"
 build="$(realpath "$1")"
 seconds="${2:-5}"
 work=$(mktemp -d)
 trap 'kill "${game:-}" "${wm:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY="$display" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+start_display "$work"
 twm >/dev/null 2>&1 &
 wm=$!
 mkdir -p "$work/data/thornvault"
@@ -24,13 +22,7 @@ echo '{"scene": 3}' >"$work/data/thornvault/settings.json"
 THORNVAULT_PRESENTS="$work/presents.log" LD_PRELOAD="$build/thornvault-presents.so" \
   "$build/thornvault" >"$work/out.log" 2>"$work/err.log" &
 game=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Thornvault$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "window: no window appeared"; cat "$work/err.log"; exit 1; }
+find_window window "$work"
 
 cpu() {  # the game's user and system time in clock ticks
   awk '{print $14 + $15}' "/proc/$game/stat"

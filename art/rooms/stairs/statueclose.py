@@ -1,0 +1,208 @@
+"""The statue near to, seen from low at its left: the crystal ball held out before it in both
+hands at the left of the frame, the bracelet round its bare left forearm between the ball and the
+body, the hood and shoulders above against the back wall.
+
+From the front the room and the ball's close-up cannot tell how far out the ball is held; near
+to and from the side they can, so here the arms reach further forward (`REACH`), the wide
+sleeves slid back off the forearms. The robe, the hood, the hands, the ball and the bracelet are
+the room's own models. The medallion on the cord is left off: this view has no picture of the
+ring set in its socket, and would show the socket empty once the ring is there.
+
+The background has the bracelet and the ball; their pictures once taken are patches: the bare
+forearm, and the hands empty."""
+
+import bpy
+from mathutils import Matrix
+
+from statueset import GREY, Room, State
+from statueparts import HELD, add_hands, bracelet_form, on_statue
+from kit.blender import *
+
+SCENE = "stairsstatueclose"
+BASE = "stairsstatueclose.jpg"
+REACH = 0.42  # how much further forward than the room's model the hands hold the ball
+HANDS_TURN = 30  # the hands turned about the ball, the left one back toward the body, the
+# right one forward, so that the ball shows between them from here
+BALL_SEEN = (354, 384)  # the ball's middle, under its picture of the hands empty
+# A little low and to the statue's left front, looking up past the ball to the hood: from here
+# the hood's crown comes just under the top of the frame and the robe fills the body's area.
+VIEW = Camera((0, 0, 0), yaw=-46, pitch=16, focal=750)
+DISTANCE = 1.07  # from the ball
+APPROX_BALL = vec(0.27, 4.5, 1.18)
+FOREARM = (0.033, 0.025)  # the bare forearm's radius inside the sleeve and at the wrist
+FOREARM_LENGTH = 0.36  # elbow to wrist, in the statue's terms
+ELBOW = vec(0.27, -0.26, 1.15)  # about where the left elbow comes, reaching to the ball
+TILT = 0.6  # how far the bracelet leans across the view on the wrist, of what it could
+BRACELET_SCALE = 0.57  # closed a little tighter round the bare wrist than on the sleeve
+
+
+def hands_turn():
+    return np.array(Matrix.Rotation(np.radians(HANDS_TURN), 3, "Z"))
+
+
+def held_and_wrists():
+    """The ball's middle and the ends of the hands' wrists (right, left), in the statue's terms."""
+    held = HELD + vec(0, -REACH, 0)
+    return held, [held + hands_turn() @ vec(s * 0.125, 0.06, -0.03) for s in (-1, 1)]
+
+
+def to_statue(statue, p, direction=False):
+    """A world point (or direction) in the statue's own terms."""
+    m = np.array(statue.matrix_world)
+    return np.linalg.solve(m[:3, :3], np.asarray(p, float) - (0 if direction else m[:3, 3]))
+
+
+def left_elbow(job, statue):
+    """The left elbow: about at ELBOW, but set so that the bare forearm passes where this view's
+    picture of the bracelet lies. Returns the elbow and that point of the forearm."""
+    r = job.rect(SCENE, "bracelettakenafar.jpg")
+    wrist = held_and_wrists()[1][1]
+    eye, ray = to_statue(statue, VIEW.pos), unit(to_statue(statue, VIEW.ray(r.x, r.y), True))
+    # The point of the ray nearest the forearm's line from the wrist to ELBOW.
+    d = unit(ELBOW - wrist)
+    w = eye - wrist
+    b, dd, e = ray @ d, ray @ w, d @ w
+    at = eye + ray * (b * e - dd) / (1 - b * b)
+    return wrist + unit(at - wrist) * FOREARM_LENGTH, at
+
+
+def cone(p, a, b, ra, rb):
+    q, d = p - a, b - a
+    t = np.clip(q @ d / (d @ d), 0, 1)
+    return np.linalg.norm(q - t[..., None] * d, axis=-1) - (ra + (rb - ra) * t)
+
+
+def reaching_statue_form(elbow):
+    """The room's statue (the same robe, hood and cord) with its arms reaching further forward
+    to the ball, the left elbow at `elbow` and the right one its mirror: monk's sleeves from the
+    shoulders to short of halfway down the forearms, the bare forearms going on to the hands'
+    wrists."""
+    _, wrists = held_and_wrists()
+    arms = []
+    for s, wrist in zip((-1, 1), wrists):
+        shoulder = vec(s * 0.24, 0.0, 1.45)
+        e = elbow * (s, 1, 1)
+        arms.append((shoulder, e, e + (wrist - e) * 0.42, wrist))
+
+    def field(p):
+        x, y, z = p[..., 0], p[..., 1], p[..., 2]
+        theta = np.arctan2(y, x)
+        r = np.interp(z, [0.0, 0.25, 0.95, 1.3, 1.5], [0.37, 0.31, 0.2, 0.23, 0.22])
+        folds = np.interp(z, [0.0, 0.95, 1.3], [0.035, 0.012, 0.004])
+        r = r + folds * np.sin(8 * theta + 1.5 * z)
+        robe = np.maximum(np.hypot(x, y * 1.3) - r, np.maximum(-z, z - 1.56)) * 0.75
+        shoulders = egg(p, vec(0, 0.01, 1.47), (0.29, 0.16, 0.13))
+        hood = melt(0.04, egg(p, vec(0, 0.0, 1.76), (0.165, 0.175, 0.2)),
+                    egg(p, vec(0, 0.04, 1.91), (0.06, 0.07, 0.08)))
+        hood = carve(0.02, hood, egg(p, vec(0, -0.17, 1.73), (0.1, 0.09, 0.13)))
+        face = melt(0.02, egg(p, vec(0, -0.06, 1.72), (0.08, 0.09, 0.105)),
+                    egg(p, vec(0, -0.14, 1.71), (0.02, 0.03, 0.035)))
+        body = melt(0.06, robe, shoulders)
+        body = melt(0.02, body, hood, face)
+        for shoulder, e, cuff, wrist in arms:
+            upper = rod(p, shoulder, e, 0.08)
+            # A monk's sleeve, widening to its mouth, its lower edge hanging below the forearm;
+            # cut off square at the cuff and hollow there, round the forearm coming out.
+            along_ = unit(cuff - e)
+            drop = vec(0, 0, -0.025)
+            sleeve = cone(p, e - along_ * 0.04, cuff + drop, 0.07, 0.088)
+            hang = egg(p, cuff - along_ * 0.08 + vec(0, 0, -0.07), (0.055, 0.06, 0.085))
+            sleeve = melt(0.04, sleeve, hang)
+            sleeve = np.maximum(sleeve, (p - cuff) @ along_)
+            sleeve = carve(0.01, sleeve, egg(p, cuff + drop, (0.06, 0.06, 0.06) + abs(along_) * 0.02))
+            fore = cone(p, e + (wrist - e) * 0.3, wrist, *FOREARM)
+            body = melt(0.03, body, upper, sleeve)
+            body = melt(0.012, body, fore)
+        cord = np.maximum(abs(np.hypot(x, y * 1.3) - 0.205) - 0.02, abs(z - 0.95) - 0.02)
+        body = melt(0.01, body, cord)
+        return body + 0.002 * noise(p, 14, 2)
+
+    def tint(v):
+        n = noise(v, 3, 2)
+        # Grime gathered deep in the hood, about the face, as the room's view sees it in shadow.
+        deep = step(0.01, -0.03, egg(v, vec(0, -0.1, 1.73), (0.09, 0.1, 0.12)))
+        return np.outer((0.55 + 0.08 * n) * (1 - 0.6 * deep), GREY).astype("f")
+
+    lo = vec(-0.45, wrists[0][1] - 0.12, -0.02)
+    return sculpt(field, lo, vec(0.45, 0.42, 2.04), 0.007, tint)
+
+
+def view(job, orb=True, bracelet=True):
+    """The set with this close-up's camera: the room's statue given its reaching arms, the hands
+    and the ball moved out with them."""
+    reset()
+    VIEW.aim(APPROX_BALL, *BALL_SEEN, DISTANCE).use()  # near enough for the set's mesh spacing
+    room = Room(job, State(orb=orb, scroll=False))
+    statue = room.objects["statue"]
+    held, wrists = held_and_wrists()
+    VIEW.aim(on_statue(statue, held), *BALL_SEEN, DISTANCE).use()
+    elbow, at = left_elbow(job, statue)
+    print("KIT left elbow", elbow.round(3), "upper arm", np.linalg.norm(elbow - (0.24, 0, 1.45)).round(3),
+          "bracelet behind the wrist", np.linalg.norm(at - wrists[1]).round(3))
+    made = build("statuereach", statue.material_slots[0].material, [reaching_statue_form(elbow)], 0)
+    old, statue.data = statue.data, made.data
+    bpy.data.objects.remove(made, do_unlink=True)
+    bpy.data.meshes.remove(old)
+    # The lamp and the sundial change with the puzzles, and this view has no pictures of that:
+    # they stand out of its way.
+    for key in ("lamp", "sundial"):
+        for ob in [*room.objects[key].children_recursive, room.objects[key]]:
+            bpy.data.objects.remove(ob, do_unlink=True)
+    hands = add_hands(statue)
+    hands.matrix_world = (statue.matrix_world @ Matrix.Translation(held)
+                          @ Matrix(hands_turn()).to_4x4() @ Matrix.Translation(-HELD))
+    if "ball" in room.objects:
+        room.objects["ball"].location = on_statue(statue, held)
+    set_ = dict(statue=statue, hands=hands, room=room)
+    if bracelet:
+        set_["bracelet"] = round_forearm(statue, at, wrists[1] - elbow)
+    # A soft cold fill from low at the camera's side, so the near sleeve and the hands read.
+    light(VIEW.pos + vec(0.4, -0.5, -0.2), (0.62, 0.72, 1.0), 14, 0.6)
+    return set_
+
+
+def round_forearm(statue, at, along_):
+    """The bracelet round the statue's bare left forearm at `at` (its direction `along_`, both in
+    the statue's terms), resting on it: dropped by the slack between band and arm."""
+    bpy.context.view_layer.update()
+    scale = np.linalg.norm(np.array(statue.matrix_world)[:3, 0])
+    bare = np.linalg.norm(at - held_and_wrists()[1][1]) / (FOREARM_LENGTH * 0.7)
+    a = FOREARM[1] + (FOREARM[0] - FOREARM[1]) * bare
+    slack = (0.045 - 0.0045) * BRACELET_SCALE - (a + 0.003) * scale
+    at = on_statue(statue, at)
+    ob = bracelet_form()
+    ob.scale = (BRACELET_SCALE,) * 3
+    ob.location = at - vec(0, 0, max(slack, 0))
+    # Loose on the wrist, it hangs upright and leans a little across the view.
+    axis = unit(on_statue(statue, along_) - on_statue(statue, (0, 0, 0)))
+    sight, up = unit(at - VIEW.pos), VIEW.rot[:, 1]
+    axis = unit(axis - TILT * (axis @ sight) * sight - (axis @ up) * up)
+    ob.rotation_euler = Vector(axis).to_track_quat("Z", "Y").to_euler()
+    return ob
+
+
+@picture("stairsstatueclose.jpg", scene=SCENE)
+def stairsstatueclose(job):
+    set_ = view(job)
+    VIEW.expect(set_["room"].objects["ball"], job.rect(SCENE, "statueorbtakenafar.jpg"))
+    VIEW.expect(set_["bracelet"], job.rect(SCENE, "bracelettakenafar.jpg"))
+    ball, body = job.areas(SCENE)[:2]
+    VIEW.expect(set_["hands"], ball)
+    print("KIT statue seen", VIEW.bounds(set_["statue"]).round(), "body area", body.box)
+    background(job, BASE)
+
+
+@picture("bracelettakenafar.jpg", scene=SCENE, kind="patch", base=BASE)
+def bracelet(job):
+    """The bare forearm, the bracelet taken."""
+    view(job, bracelet=False)
+    name = "bracelettakenafar.jpg"
+    patch(job, name, BASE, job.rect(SCENE, name), feather=6)
+
+
+@picture("statueorbtakenafar.jpg", scene=SCENE, kind="patch", base=BASE)
+def orbtaken(job):
+    """The hands empty, the ball taken."""
+    view(job, orb=False)
+    name = "statueorbtakenafar.jpg"
+    patch(job, name, BASE, job.rect(SCENE, name), feather=7)

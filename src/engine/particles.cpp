@@ -19,7 +19,9 @@
 //   particle gains `fadeInSpeed` per second; from then on it changes by `fadeOutSpeed` per second.
 //   Opacity stays within 0..1; a particle that has faded out to 0 is gone.
 // - Scale. `startScale` plus a random part of `scaleSpread`; `scaleInSpeed` per second until
-//   `scaleOutDelay` ms, `scaleOutSpeed` per second after. `scaleChange` is an exponential rate like
+//   `scaleOutDelay` ms, `scaleOutSpeed` per second after. A type that gives neither a scale-out
+//   speed nor a delay has no scale-out: it keeps growing by `scaleInSpeed` all its life (a drop
+//   that swells from nothing to its `largestScale`). `scaleChange` is an exponential rate like
 //   `speedChange`. Never below 0, never above `largestScale` when that is set.
 // - Rotation. A random angle within `rotationSpread` (centred on 0) plus `spin` degrees per
 //   second; plus the emission angle when the type takes the emitter's angle. A type that turns
@@ -332,7 +334,8 @@ void ParticleSystem::step(const Emitter& e, Emitter::Particle& p, float dtMs) {
   p.alpha =
       std::clamp(p.alpha + (t.fadeInSpeed * before + t.fadeOutSpeed * after) / 1000, 0.0f, 1.0f);
 
-  splitAt(p.age, dtMs, t.scaleOutDelay, before, after);
+  const bool scalesOut = t.scaleOutSpeed != 0 || t.scaleOutDelay != 0;
+  splitAt(p.age, dtMs, scalesOut ? t.scaleOutDelay : p.age + dtMs, before, after);
   p.scale += (t.scaleInSpeed * before + t.scaleOutSpeed * after) / 1000;
   if (t.scaleChange != 0) p.scale *= std::exp(t.scaleChange * dt);
   p.scale = std::max(0.0f, p.scale);

@@ -357,6 +357,39 @@ TEST(Particles, DirectionFollowsAngleAndTurnAndScaleSizesAndSpeeds) {
   }
 }
 
+// A 32-wide particle born at scale 1, one second on. The scale-in runs until the scale-out's
+// delay; a type that gives no scale-out at all keeps growing, up to its largest scale.
+TEST(Particles, ScaleGrowsUntilTheScaleOutOrAllItsLifeWhenThereIsNone) {
+  struct Case {
+    const char* what;
+    float in, outSpeed, outDelay, largest, width;
+  };
+  const Case cases[] = {
+      {"no scale-out: grows all its life", 1, 0, 0, 0, 64},
+      {"grows until the delay, then holds", 1, 0, 500, 0, 48},
+      {"grows until the delay, then shrinks", 1, -1, 500, 0, 32},
+      {"shrinks from birth: a delay of 0 leaves no time to grow", 1, -0.5f, 0, 0, 16},
+      {"swells from nothing to its largest scale", 10, 0, 0, 1.75f, 56},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    ParticleType t = still();
+    t.scaleInSpeed = c.in;
+    t.scaleOutSpeed = c.outSpeed;
+    t.scaleOutDelay = c.outDelay;
+    t.largestScale = c.largest;
+    s.ps.defineType("t", t);
+    s.root.insert(s.ps.createEmitter("e", 500, 300, 0, false));
+    s.ps.attach("e", "t", 1, 500, 0);
+    s.ps.start("e");
+    s.run(1000);
+    const auto quads = s.draw().quads;
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_NEAR(quadWidth(quads[0]), c.width, 0.5);
+  }
+}
+
 TEST(Particles, EmissionShapesAreScaledAndTurnWithTheEmitter) {
   // Radius 20 at scale 1.5; the emitter turned a quarter, so a line runs up and down.
   for (int shape : {0, 1, 2, 3}) {

@@ -1,6 +1,5 @@
-// Every picture that a finished part of the game asks for is there, in assets/images, with the
-// proportions the game draws it at, and no picture is there that nothing asks for. A scene joins
-// the list when its pictures are rendered.
+// Every picture the game asks for is there, in assets/images, with the proportions the game draws
+// it at, and no picture is there that nothing asks for.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/font.hpp"
@@ -24,246 +25,6 @@
 
 namespace tv {
 namespace {
-
-// The finished scenes: every picture they create, shown or hidden, must exist.
-const std::vector<std::string> kFinishedScenes = {"cell",
-                                                  "cellcracks",
-                                                  "cellbones",
-                                                  "cellgate",
-                                                  "cellwindow",
-                                                  "titlestart",
-                                                  "title",
-                                                  "options",
-                                                  "howtoplay",
-                                                  "moregames",
-                                                  "map",
-                                                  "hints",
-                                                  "morehelp",
-                                                  "treeroombird",
-                                                  "treeroombox",
-                                                  "treeroomtree",
-                                                  "treeroomdoor",
-                                                  "treeroom",
-                                                  "spikeroom",
-                                                  "spikespinner",
-                                                  "spikeboulder",
-                                                  "spikecask",
-                                                  "spikecatapultbucket",
-                                                  "spikecatapult",
-                                                  "spikeboulderdoor",
-                                                  "spikedraindoor",
-                                                  "spikedrain",
-                                                  "stairsroom",
-                                                  "stairsroomtable",
-                                                  "stairsroomtablesymbols",
-                                                  "stairsroompit",
-                                                  "stairsroompitmask",
-                                                  "stairsroompitclose",
-                                                  "stairsstatueroom",
-                                                  "stairsforge",
-                                                  "stairsforgesymbols",
-                                                  "stairsforgefurnaceafar",
-                                                  "stairsforgewindow",
-                                                  "stairsforgeplatform",
-                                                  "stairsforgefurnace",
-                                                  "stairsforgeclose",
-                                                  "stairsstatuetable",
-                                                  "stairsstatuecrystalball",
-                                                  "stairsstatuelamp",
-                                                  "stairsstatuesundial",
-                                                  "stairsstatuesundiallit",
-                                                  "stairsstatuesundiallitclose",
-                                                  "stairsstatuedoor",
-                                                  "stairsstatuebirdcage",
-                                                  "stairsstatuebirdcagelock",
-                                                  "stairsforgefurnacetop",
-                                                  "dragonroom",
-                                                  "dragonroomleftwall",
-                                                  "dragonroomdragonwall",
-                                                  "dragonroomrightwall",
-                                                  "dragonroomorbone",
-                                                  "dragonroomorbtwo",
-                                                  "dragonroomorbthree",
-                                                  "dragonroomorbfour",
-                                                  "riproom",
-                                                  "riptombstone",
-                                                  "ripgrave",
-                                                  "ripdiscs",
-                                                  "riplion",
-                                                  "ripcompartment",
-                                                  "lionroom",
-                                                  "lionroomrings",
-                                                  "sphereroom",
-                                                  "sphereroomsphere",
-                                                  "sphereroompuzzle",
-                                                  "sphereroomcompartment",
-                                                  "telescoperoom",
-                                                  "telescopedoor",
-                                                  "telescopeclose",
-                                                  "telescopeview",
-                                                  "starroom",
-                                                  "starroomsymbols",
-                                                  "starroomdiscs",
-                                                  "starroomwheel",
-                                                  "portalroom",
-                                                  "portalroomstaff",
-                                                  "journal",
-                                                  "intro",
-                                                  "introtwo",
-                                                  "introthree",
-                                                  "endone",
-                                                  "endtwo",
-                                                  "endthree",
-                                                  "endfour",
-                                                  "endfive",
-                                                  "endsix",
-                                                  "endcredits",
-                                                  "coffinclose",
-                                                  "coffinclosearmor",
-                                                  "coffindoor",
-                                                  "coffinwindow",
-                                                  "coffinroom",
-                                                  "coffinfireplace",
-                                                  "coffinfireplaceclose",
-                                                  "knightdoor",
-                                                  "knightroom",
-                                                  "flknight",
-                                                  "blknight",
-                                                  "brknight",
-                                                  "frknight",
-                                                  "shieldroomdoor",
-                                                  "shieldroom",
-                                                  "shieldroomleft",
-                                                  "shieldroomright",
-                                                  "basement",
-                                                  "basementgears",
-                                                  "basementpedestal",
-                                                  "basementdoor",
-                                                  "basementcannon",
-                                                  "basementgearsdestroyed",
-                                                  "basementforge",
-                                                  "basementanvil",
-                                                  "basementcoals",
-                                                  "spiralstairsone",
-                                                  "spiralstairstwo",
-                                                  "spiralstairsthree",
-                                                  "spiralwindowone",
-                                                  "spiralwindowtwo",
-                                                  "spiralwindowthree",
-                                                  "spiraleyeone",
-                                                  "spiraleyetwo",
-                                                  "spiraleyethree",
-                                                  "spiraldoor",
-                                                  "cellcrates",
-                                                  "cellcrateinside",
-                                                  "cellhall",
-                                                  "cellhallcelldoor",
-                                                  "celltwo",
-                                                  "cellhalldoor",
-                                                  "celltwowindow",
-                                                  "celltwochains"};
-
-// Finished HUD pictures and item icons (the HUD creates all 82 icons at start-up; only these are
-// drawn yet).
-const std::set<std::string> kFinishedHud = {
-    "images/uibar.png",
-    "images/ui_select.png",
-    "images/mapui.png",
-    "images/hintui.png",
-    "images/journalui.png",
-    "images/hammerui.png",
-    "images/hookui.png",
-    "images/dynamiteui.png",
-    "images/magglassui.png",
-    "images/cellkeyui.png",
-    "images/stonerockui.png",
-    "images/metalrodui.png",
-    "images/metalchainui.png",
-    "images/swordoneui.png",
-    "images/swordtwoui.png",
-    "images/shieldoneui.png",
-    "images/shieldtwoui.png",
-    // The basement's
-    "images/tongsui.png",
-    "images/gearbottleui.png",
-    "images/bottleofoilui.png",
-    "images/beartrapui.png",
-    "images/bmentgearui.png",
-    "images/bowui.png",
-    "images/arrowui.png",
-    "images/bowandarrowui.png",
-    "images/ironballui.png",
-    "images/chainshackleui.png",
-    "images/coalsbrickui.png",
-    "images/pickaxeui.png",
-    "images/coalstorchui.png",
-    "images/ballandchainui.png",
-    "images/torchunlitui.png",
-    // The coffin room's
-    "images/coffinstoneui.png",
-    "images/featherui.png",
-    "images/spearui.png",
-    "images/veiledkeyui.png",
-    "images/windowglassui.png",
-    "images/waterbucketui.png",
-    "images/potionui.png",
-    // The tree room's
-    "images/emptyflaskui.png",
-    "images/cauldronui.png",
-    "images/bucketui.png",
-    "images/treeaxeui.png",
-    "images/gildedkeyui.png",
-    "images/treeherbsui.png",
-    "images/torchlitui.png",
-    "images/treeropeui.png",
-    "images/treewoodui.png",
-    // The spike room's
-    "images/largestoneui.png",
-    "images/turnwheelui.png",
-    "images/clothui.png",
-    "images/dampclothui.png",
-    "images/shovelui.png",
-    "images/sawui.png",
-    "images/hornui.png",
-    "images/coinui.png",
-    "images/catapultropeui.png",
-    "images/drainrodui.png",
-    // The stairs hall's
-    "images/candleui.png",
-    "images/bellowsui.png",
-    "images/statueringui.png",
-    "images/goldnuggetui.png",
-    "images/scrollui.png",
-    "images/braceletui.png",
-    "images/stafforbui.png",
-    "images/pitnetui.png",
-    "images/crystalui.png",
-    // The forge's
-    "images/talonsui.png",
-    "images/potteryshardui.png",
-    "images/waximprintui.png",
-    "images/arrowheadui.png",
-    "images/goldkeyui.png",
-    // The graveyard's
-    "images/ladderui.png",
-    "images/knifeui.png",
-    "images/chiselui.png",
-    "images/liongemui.png",
-    "images/throwingstarui.png",
-    "images/chaliceui.png",
-    "images/filledgobletui.png",
-    "images/radiantkeyui.png",
-    // The lion room's
-    "images/broomui.png",
-    "images/spheretorchui.png",
-    "images/metalringui.png",
-    "images/fangui.png",
-    "images/whipui.png",
-    // The portal's
-    "images/malvstaffui.png",
-    // The telescope rooms'
-    "images/vineui.png",
-};
 
 // Pictures that a room draws at more than one proportion on purpose: the spike room flings each
 // piece of its burst boulder twice, and the forge each sherd of its jar, squashed differently; the
@@ -291,15 +52,22 @@ struct Drawn {
   std::string where;
 };
 
-// Whether the file exists and its pixel size has the drawn proportions, within 2 %.
-void expectPicture(const Drawn& d) {
-  const std::string file = assetsRoot() + "/" + d.path;
-  std::ifstream in(file, std::ios::binary);
-  ASSERT_TRUE(in.good()) << d.where << " asks for " << d.path << ", which is missing";
+// The pixel size of a picture file, which must be there and be a PNG or a JPEG.
+std::optional<std::pair<int, int>> fileSize(const std::string& path, const std::string& where) {
+  std::ifstream in(assetsRoot() + "/" + path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << where << " asks for " << path << ", which is missing";
+  if (!in.good()) return std::nullopt;
   std::ostringstream bytes;
   bytes << in.rdbuf();
   const auto size = pictureSize(bytes.str());
-  ASSERT_TRUE(size.has_value()) << d.path << " is not a PNG or JPEG";
+  EXPECT_TRUE(size.has_value()) << path << " is not a PNG or JPEG";
+  return size;
+}
+
+// Whether the file exists and its pixel size has the drawn proportions, within 2 %.
+void expectPicture(const Drawn& d) {
+  const auto size = fileSize(d.path, d.where);
+  if (!size) return;
   ASSERT_GT(d.w, 0) << d.where << " draws " << d.path << " with no width";
   ASSERT_GT(d.h, 0) << d.where << " draws " << d.path << " with no height";
   if (kDrawnAtSeveralProportions.count(d.path)) return;
@@ -331,44 +99,55 @@ float boxHeight(const Image& img) {
   return img.yScale == 0 ? img.height() : img.height() / img.yScale;
 }
 
-// What a scene creates on a fresh save, the same as the game builds it.
-std::vector<Drawn> sceneImages(const std::string& scene) {
-  play::Options options;
-  options.assets = assetsRoot();
-  play::Session s(options);
-  s.launch();
-  GameState& g = s.state();
-  g.scenes.gotoScene(scene);
-  g.scenes.settle();
-  std::vector<Drawn> out;
-  if (g.room)
-    forEachImage(g.room->view(), [&](const Image& img) {
-      // The box the room gives the picture; a scale is the room's own doing (a stroke stretched to
-      // reach its node, a piece squashed as it flies).
-      out.push_back({img.path(), boxWidth(img), boxHeight(img), "scene " + scene});
-    });
-  return out;
-}
-
-TEST(Pictures, FinishedScenesHaveEveryPictureInProportion) {
-  for (const std::string& scene : kFinishedScenes) {
-    SCOPED_TRACE(scene);
-    for (const Drawn& d : sceneImages(scene)) expectPicture(d);
+// Each scene as the game builds it on a fresh save, handed over with the game once it has settled
+// and with the pictures it asked for and could not find (a mask's among them). The template scene
+// is the example for adding one: it is never shipped, nor its picture.
+void forEachScene(
+    const std::function<void(SceneId, GameState&, const std::vector<std::string>&)>& fn) {
+  for (int i = 0; i < kSceneCount; ++i) {
+    const SceneId id = static_cast<SceneId>(i);
+    if (id == SceneId::template_) continue;
+    play::Options options;
+    options.assets = assetsRoot();
+    play::Session s(options);
+    s.launch();
+    GameState& g = s.state();
+    std::vector<std::string> missing;
+    g.display.missing = [&missing](const std::string& path) { missing.push_back(path); };
+    if (id != SceneId::titlestart) {  // where the game starts
+      g.scenes.gotoScene(std::string(info(id).name));
+      g.scenes.settle();
+    }
+    fn(id, g, missing);
   }
 }
 
-TEST(Pictures, FinishedHudPicturesAreThereAndTheBookClipHasAllItsFrames) {
+TEST(Pictures, EverySceneHasEveryPictureInProportionAndItsMasks) {
+  forEachScene([](SceneId id, GameState& g, const std::vector<std::string>& missing) {
+    const std::string where = "scene " + std::string(info(id).name);
+    SCOPED_TRACE(where);
+    for (const std::string& path : missing)
+      ADD_FAILURE() << where << " asks for " << path << ", which is missing";
+    if (!g.room) return;
+    forEachImage(g.room->view(), [&](const Image& img) {
+      // The box the room gives the picture; a scale is the room's own doing (a stroke stretched to
+      // reach its node, a piece squashed as it flies).
+      expectPicture({img.path(), boxWidth(img), boxHeight(img), where});
+    });
+  });
+}
+
+TEST(Pictures, HudPicturesAreThereAndTheBookClipHasAllItsFrames) {
   play::Options options;
   options.assets = assetsRoot();
   play::Session s(options);
   s.launch();
-  std::set<std::string> seen;
+  int seen = 0;
   forEachImage(*s.state().hudLayer, [&](const Image& img) {
-    if (!kFinishedHud.count(img.path())) return;
-    seen.insert(img.path());
+    ++seen;
     expectPicture({img.path(), boxWidth(img), boxHeight(img), "the HUD"});
   });
-  EXPECT_EQ(seen, kFinishedHud) << "a finished HUD picture is no longer created by the HUD";
+  EXPECT_GE(seen, kItemCount) << "the HUD creates every item's icon at start-up";
   // The journal book is created by the clue scenes, drawn 160 x 104.
   for (int k = 1; k <= 15; ++k)
     expectPicture(
@@ -399,23 +178,14 @@ TEST(Pictures, EveryPictureFileIsAskedForByTheGame) {
     if (!ps) return;
     for (const ParticleType* t : ps->types()) asked.insert(t->images.begin(), t->images.end());
   };
-  for (int i = 0; i < kSceneCount; ++i) {
-    play::Options options;
-    options.assets = assetsRoot();
-    play::Session s(options);
-    s.launch();
-    GameState& g = s.state();
-    const SceneId id = static_cast<SceneId>(i);
-    if (id != SceneId::titlestart) {
-      g.scenes.gotoScene(std::string(info(id).name));
-      g.scenes.settle();
-    }
-    if (!g.room) continue;
+  forEachScene([&](SceneId id, GameState& g, const std::vector<std::string>&) {
+    if (id == SceneId::titlestart)
+      forEachImage(*g.hudLayer, [&](const Image& img) { asked.insert(img.path()); });
+    if (!g.room) return;
     forEachImage(g.room->view(), [&](const Image& img) { asked.insert(img.path()); });
     forEachMask(g.room->view(), [&](const std::string& path) { asked.insert(path); });
     addTypes(g.room->particlesIfAny());
-    if (i == 0) forEachImage(*g.hudLayer, [&](const Image& img) { asked.insert(img.path()); });
-  }
+  });
   for (int k = 1; k <= 15; ++k) asked.insert("images/journalanim" + std::to_string(k) + ".png");
   std::vector<ParticleType> shared = {torchFire2(), torchFire3(), redFlash(), orangeFlash()};
   for (const std::string& name : kPresets) shared.push_back(preset(name));

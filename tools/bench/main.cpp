@@ -88,6 +88,12 @@ void namedPictures(const tv::Node& root, std::set<std::string>& out) {
   });
 }
 
+// The sprites of the room's particle types, which no node names until a particle is born.
+void namedSprites(tv::Room* room, std::set<std::string>& out) {
+  if (tv::ParticleSystem* ps = room ? room->particlesIfAny() : nullptr)
+    for (const tv::ParticleType* t : ps->types()) out.insert(t->images.begin(), t->images.end());
+}
+
 // The pictures a frame draws (as the renderer counts them: quads that show something).
 std::set<std::string> framePictures(const tv::DrawList& list) {
   std::set<std::string> out;
@@ -287,6 +293,7 @@ void Bench::sceneEntry() {
       if (pass == 0) {
         namedPictures(g.room ? g.room->view() : g.stage, named_);
         namedPictures(*g.hudLayer, named_);
+        namedSprites(g.room, named_);
       }
     }
   }

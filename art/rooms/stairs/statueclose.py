@@ -14,7 +14,7 @@ forearm, and the hands empty."""
 import bpy
 from mathutils import Matrix
 
-from statueset import GREY, Room, State
+from statueset import GREY, Room, State, corded, robed_figure
 from statueparts import HELD, add_hands, bracelet_form, on_statue
 from kit.blender import *
 
@@ -85,20 +85,7 @@ def reaching_statue_form(elbow):
         arms.append((shoulder, e, e + (wrist - e) * 0.42, wrist))
 
     def field(p):
-        x, y, z = p[..., 0], p[..., 1], p[..., 2]
-        theta = np.arctan2(y, x)
-        r = np.interp(z, [0.0, 0.25, 0.95, 1.3, 1.5], [0.37, 0.31, 0.2, 0.23, 0.22])
-        folds = np.interp(z, [0.0, 0.95, 1.3], [0.035, 0.012, 0.004])
-        r = r + folds * np.sin(8 * theta + 1.5 * z)
-        robe = np.maximum(np.hypot(x, y * 1.3) - r, np.maximum(-z, z - 1.56)) * 0.75
-        shoulders = egg(p, vec(0, 0.01, 1.47), (0.29, 0.16, 0.13))
-        hood = melt(0.04, egg(p, vec(0, 0.0, 1.76), (0.165, 0.175, 0.2)),
-                    egg(p, vec(0, 0.04, 1.91), (0.06, 0.07, 0.08)))
-        hood = carve(0.02, hood, egg(p, vec(0, -0.17, 1.73), (0.1, 0.09, 0.13)))
-        face = melt(0.02, egg(p, vec(0, -0.06, 1.72), (0.08, 0.09, 0.105)),
-                    egg(p, vec(0, -0.14, 1.71), (0.02, 0.03, 0.035)))
-        body = melt(0.06, robe, shoulders)
-        body = melt(0.02, body, hood, face)
+        body = robed_figure(p)
         for shoulder, e, cuff, wrist in arms:
             upper = rod(p, shoulder, e, 0.08)
             # A monk's sleeve, widening to its mouth, its lower edge hanging below the forearm;
@@ -113,9 +100,7 @@ def reaching_statue_form(elbow):
             fore = cone(p, e + (wrist - e) * 0.3, wrist, *FOREARM)
             body = melt(0.03, body, upper, sleeve)
             body = melt(0.012, body, fore)
-        cord = np.maximum(abs(np.hypot(x, y * 1.3) - 0.205) - 0.02, abs(z - 0.95) - 0.02)
-        body = melt(0.01, body, cord)
-        return body + 0.002 * noise(p, 14, 2)
+        return corded(p, body)
 
     def tint(v):
         n = noise(v, 3, 2)

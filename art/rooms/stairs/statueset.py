@@ -75,6 +75,36 @@ def shade(colour):
 # Props -------------------------------------------------------------------------------------------
 
 
+def robed_figure(p):
+    """The statue's field without its arms: the robe, the shoulders, the hood and the face in it.
+    Faces -y; its feet's middle at the origin."""
+    x, y, z = p[..., 0], p[..., 1], p[..., 2]
+    theta = np.arctan2(y, x)
+    # The robe: flared at the hem, drawn in at the waist by its cord, broad at the shoulders,
+    # falling in deep folds that die away toward the breast.
+    r = np.interp(z, [0.0, 0.25, 0.95, 1.3, 1.5], [0.37, 0.31, 0.2, 0.23, 0.22])
+    folds = np.interp(z, [0.0, 0.95, 1.3], [0.035, 0.012, 0.004])
+    r = r + folds * np.sin(8 * theta + 1.5 * z)
+    robe = np.maximum(np.hypot(x, y * 1.3) - r, np.maximum(-z, z - 1.56)) * 0.75
+    shoulders = egg(p, vec(0, 0.01, 1.47), (0.29, 0.16, 0.13))
+    # The hood, deep, its crown a little pointed, the head bowed in it.
+    hood = melt(0.04, egg(p, vec(0, 0.0, 1.76), (0.165, 0.175, 0.2)),
+                egg(p, vec(0, 0.04, 1.91), (0.06, 0.07, 0.08)))
+    hood = carve(0.02, hood, egg(p, vec(0, -0.17, 1.73), (0.1, 0.09, 0.13)))
+    face = melt(0.02, egg(p, vec(0, -0.06, 1.72), (0.08, 0.09, 0.105)),
+                egg(p, vec(0, -0.14, 1.71), (0.02, 0.03, 0.035)))
+    body = melt(0.06, robe, shoulders)
+    return melt(0.02, body, hood, face)
+
+
+def corded(p, body):
+    """The statue's field with the cord about its waist, and the grain of its stone."""
+    x, y, z = p[..., 0], p[..., 1], p[..., 2]
+    cord = np.maximum(abs(np.hypot(x, y * 1.3) - 0.205) - 0.02, abs(z - 0.95) - 0.02)
+    body = melt(0.01, body, cord)
+    return body + 0.002 * noise(p, 14, 2)
+
+
 def statue_form():
     """A hooded figure in a long robe, in pale stone, its hands held low before it cupping the
     crystal ball. Faces -y; its feet's middle at the origin, 2.2 high. Returns (object, the
@@ -82,23 +112,7 @@ def statue_form():
     ball = vec(0.0, -0.27, 1.02)
 
     def field(p):
-        x, y, z = p[..., 0], p[..., 1], p[..., 2]
-        theta = np.arctan2(y, x)
-        # The robe: flared at the hem, drawn in at the waist by its cord, broad at the shoulders,
-        # falling in deep folds that die away toward the breast.
-        r = np.interp(z, [0.0, 0.25, 0.95, 1.3, 1.5], [0.37, 0.31, 0.2, 0.23, 0.22])
-        folds = np.interp(z, [0.0, 0.95, 1.3], [0.035, 0.012, 0.004])
-        r = r + folds * np.sin(8 * theta + 1.5 * z)
-        robe = np.maximum(np.hypot(x, y * 1.3) - r, np.maximum(-z, z - 1.56)) * 0.75
-        shoulders = egg(p, vec(0, 0.01, 1.47), (0.29, 0.16, 0.13))
-        # The hood, deep, its crown a little pointed, the head bowed in it.
-        hood = melt(0.04, egg(p, vec(0, 0.0, 1.76), (0.165, 0.175, 0.2)),
-                    egg(p, vec(0, 0.04, 1.91), (0.06, 0.07, 0.08)))
-        hood = carve(0.02, hood, egg(p, vec(0, -0.17, 1.73), (0.1, 0.09, 0.13)))
-        face = melt(0.02, egg(p, vec(0, -0.06, 1.72), (0.08, 0.09, 0.105)),
-                    egg(p, vec(0, -0.14, 1.71), (0.02, 0.03, 0.035)))
-        body = melt(0.06, robe, shoulders)
-        body = melt(0.02, body, hood, face)
+        body = robed_figure(p)
         # The arms in wide sleeves: elbows out, the forearms coming forward to the ball.
         for s in (-1, 1):
             elbow = vec(s * 0.27, -0.06, 1.15)
@@ -109,9 +123,7 @@ def statue_form():
             hand = egg(p, ball + (s * 0.06, 0.0, -0.045), (0.05, 0.05, 0.03))
             body = melt(0.03, body, upper, fore, sleeve)
             body = melt(0.015, body, hand)
-        cord = np.maximum(abs(np.hypot(x, y * 1.3) - 0.205) - 0.02, abs(z - 0.95) - 0.02)
-        body = melt(0.01, body, cord)
-        return body + 0.002 * noise(p, 14, 2)
+        return corded(p, body)
 
     def tint(v):
         n = noise(v, 3, 2)

@@ -16,7 +16,7 @@ def plate_camera():
     """Square on to the plate, its centre on the rune lock's centre, one unit of the lock to one
     screen unit."""
     from forgeset import PLATE_AT, UNIT, HUB, D
-    from kit.blender import Camera, vec
+    from kit.blender import Camera
     from kit.glyphs import forgerunes as runes
 
     face = HUB.hit(*PLATE_AT, (0, D - 0.05, 0), (0, 1, 0)) + (0, -0.045, 0)
@@ -25,13 +25,14 @@ def plate_camera():
     return view.aim(face, *runes.CENTRE, FOCAL * UNIT / ray[1]), face
 
 
-def talons():
+def talons(finish=(0.4, 0.3)):
     """Three hooked talons fanned from a bronze band: black horn, thick at the root, curling to a
-    pale point. Lying flat, roots at -x, hooks curling toward +y. Origin at the middle."""
-    from kit.blender import build, group, mat, spline, tube, vec, moved, ring, turn
+    pale point. Lying flat, roots at -x, hooks curling toward +y; the claws' centre lines 0.02
+    above the origin. `finish` is the horn's roughness and sheen."""
+    from kit.blender import build, group, mat, moved, ring, spline, tube, turn
 
     claws = []
-    for k, a in enumerate((-28, 0, 28)):
+    for a in (-28, 0, 28):
         hook = spline([(-0.06, 0, 0), (0.0, 0, 0.004), (0.05, 0.012, 0.006), (0.085, 0.04, 0.004),
                        (0.098, 0.075, 0)], 30)
         path = hook @ turn(z=a).T + (0, 0, 0.02)
@@ -41,7 +42,7 @@ def talons():
         v, f, _ = tube(path, radius, 10, flat=0.85)
         rows = np.vstack([tint[:1], tint, tint[-1:]])
         claws.append((v, f, np.repeat(rows, 10, 0)))
-    horn = build("talons", mat.plain(0.4, 0.3), claws, 40)
+    horn = build("talons", mat.plain(*finish), claws, 40)
     band = build("talonband", mat.brass(), [moved(ring(0.024, 0.01, n=24), (-0.062, 0, 0.02), (0, 90, 0))])
     band.scale = (1, 1.3, 1)
     return group("talongroup", horn, band)
@@ -49,7 +50,7 @@ def talons():
 
 def plate(job, face=1, with_talons=False):
     from forgeset import Forge, State
-    from kit.blender import reset, light, put, Rect
+    from kit.blender import light, put, reset
 
     reset()
     view, centre = plate_camera()

@@ -13,7 +13,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from kit.blender import *
-from lionset import buff, forget_materials
+from lionset import buff
 from sphereset import COMPARTMENT, D, HALF, VIEW
 
 SC = 0.00164  # metres a close-up unit on the wall
@@ -132,7 +132,6 @@ def vine_knot(seed=8):
 class Compartment:
     def __init__(self, job, state=State()):
         reset()
-        forget_materials()
         CAM.use()
         self.objects = {}
         buff(Wall((-HALF, D), (HALF, D), 4.2, 71).build(depth=0.3))
@@ -151,7 +150,6 @@ class Compartment:
 
     def cabinet(self, state):
         x0, y0, x1, y1 = CASE
-        t = 22 * SC  # the boards' thickness seen from the front
         face_out = 0.05 + DEPTH
         cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
         boards = []

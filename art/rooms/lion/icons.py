@@ -2,7 +2,7 @@
 
 from kit.blender import *
 from compartmentset import whip
-from lionset import broom, fang_form, forget_materials
+from lionset import broom, fang_form
 
 SIZE = (180, 196)  # twice the bar's 90 x 98
 
@@ -15,14 +15,12 @@ def icon(job, name, thing, rotation, fill=0.9):
 
 
 def broomui(job):
-    forget_materials()
     icon(job, "broomui.png", broom(), (-90, 0, -50), 0.8)
 
 
 def spheretorchui(job):
     """The torch off the lion room's wall, still burning: the bar shows no particles, so the
     flame is in the picture."""
-    forget_materials()
     t = torch(20)
     fire = build("flame", mat.glow(), [sculpt(lambda p: egg(p, (0, 0, 0.1), (0.07, 0.07, 0.15)) + 0.015 * noise(p, 25),
                                               (-0.1, -0.1, -0.02), (0.1, 0.1, 0.3), 0.006,
@@ -33,14 +31,12 @@ def spheretorchui(job):
 
 def metalringui(job):
     """The lion's iron ring, tilted to show its round."""
-    forget_materials()
     r = build("ring", mat.iron(0.35), [ring(0.125, 0.022, flat=1.0, n=48)])
     icon(job, "metalringui.png", r, (-35, 0, 10), 0.9)
 
 
 def fangui(job):
     """The fang from the disc mechanism's shrine, lying aslant."""
-    forget_materials()
     v, f, tint = fang_form(0.1, 0.022)
     # turned so its curve lies across the bar, not toward the eye
     fang = build("fang", mat.bone(), [(v, f, tint)])
@@ -49,7 +45,6 @@ def fangui(job):
 
 def whipui(job):
     """The coiled whip from the compartment, its handle across the coils."""
-    forget_materials()
     icon(job, "whipui.png", whip(), (-90, 0, 0), 0.92)
 
 

@@ -1,7 +1,7 @@
 """The lion room seen whole: the broom, the door swinging open, the torch's glow and the wall
 once the torch is taken."""
 
-from lionset import VIEW, Room, State, forget_materials
+from lionset import VIEW, Room, State
 from kit.blender import *
 
 SCENE = "lionroom"
@@ -11,7 +11,6 @@ DOOR = (22, 44, 68, 90)  # the door's swing in the clip's frames, degrees
 
 def room(job, **state):
     reset()
-    forget_materials()
     VIEW.use()
     return Room(job, State(**state))
 

@@ -4,8 +4,8 @@ dials, the gem and the star's flash."""
 
 from kit import files
 from kit.blender import *
-from lionset import (DIALS, RINGS, SAVE_TURN, Room, State, dial, forget_materials, paste, patch_over,
-                     puzzle_gem, room_sprite, unit)
+from kit.blender.overlay import paste, patch_over
+from lionset import DIALS, RINGS, SAVE_TURN, Room, State, dial, puzzle_gem, room_sprite, unit
 
 SCENE = "lionroomrings"
 BASE = "lionroomrings.jpg"
@@ -13,7 +13,6 @@ BASE = "lionroomrings.jpg"
 
 def room(job, **state):
     reset()
-    forget_materials()
     RINGS.use()
     return Room(job, State(broom=False, dials=False, gems=False, **state))
 
@@ -50,7 +49,6 @@ def dials(job):
         name = f"lionstarcorner{i + 1}.png"
         room_sprite(job, name, job.rect(SCENE, name), [d], SAVE_TURN[i])
     reset()
-    forget_materials()
     size = (88, 88)
     view = Camera((0, -0.6, 0), focal=900, size=size).use()
     g = puzzle_gem(1.0)

@@ -19,7 +19,6 @@ from PIL import Image
 from kit import files
 from kit.blender import *
 from kit.blender.output import grade, trace
-from kit.blender.overlay import patch_over, paste  # noqa: F401  (the close-ups take them from here)
 
 D = 5.0  # the back wall
 HALF = 3.6  # half the room's width
@@ -60,10 +59,6 @@ class State:
     dials: bool = True  # the bronze dials on the slab (the close-up draws its own)
     gems: bool = True  # the gems on the dials and the star (likewise)
 
-
-def forget_materials():
-    for f in vars(mat).values():
-        getattr(f, "cache_clear", int)()
 
 
 # Where things are ---------------------------------------------------------------------------------
@@ -240,7 +235,6 @@ class Room:
     # The room's shell --------------------------------------------------------------------------
 
     def shell(self):
-        s = self.s
         back = Wall((-HALF, D), (HALF, D), HIGH, 41)
         self.back = back
         k = D / VIEW.focal
@@ -285,7 +279,7 @@ class Room:
     def door_leaf(self, x0, x1, arch):
         """Oak planks under iron straps, hinged on the left, swung in by the state's angle."""
         r = Rng(8)
-        w, top = x1 - x0 - 0.03, arch.top - 0.02
+        w = x1 - x0 - 0.03
         planks, irons = [], []
         n = 5
         for i in range(n):
@@ -455,11 +449,11 @@ def egg_form(r):
     return sculpt(lambda p: egg(p, (0, 0, 0), (r, r * 0.7, r)), (-r * 1.2,) * 3, (r * 1.2,) * 3, r / 4)
 
 
-def broom():
-    """A besom: an ash handle and a fat bundle of straw bound with cord. Origin at the bundle's
-    foot; the handle runs up +z."""
+def broom_form():
+    """The besom as mesh lists in its own frame, the bundle's foot at the origin and the handle up
+    +z: (the ash handle, the straws)."""
     r = Rng(12)
-    handle = build("broom handle", mat.wood(), [tube([(0, 0, 0.25), (0, 0, 1.5)], 0.022, 10, tint=(0.95, 0.72, 0.45))])
+    handle = [tube([(0, 0, 0.25), (0, 0, 1.5)], 0.022, 10, tint=(0.95, 0.72, 0.45))]
     twigs = []
     for _ in range(160):
         a, rad = r.uniform(0, 2 * np.pi), np.sqrt(r.uniform(0, 1))
@@ -467,6 +461,14 @@ def broom():
         foot = vec(0.19 * rad * np.cos(a) + r.normal(0, 0.01), 0.08 * rad * np.sin(a), r.uniform(0, 0.05))
         mid = top * 0.45 + foot * 0.55 + r.normal(0, 0.008, 3)
         twigs.append(tube(spline([foot, mid, top], 6), 0.004, 4, tint=r.uniform(0.8, 1.15) * vec(0.85, 0.66, 0.34)))
+    return handle, twigs
+
+
+def broom():
+    """A besom: an ash handle and a fat bundle of straw bound with cord. Origin at the bundle's
+    foot; the handle runs up +z."""
+    handle_forms, twigs = broom_form()
+    handle = build("broom handle", mat.wood(), handle_forms)
     bundle = build("broom straw", mat.plain(0.8, 0.2), twigs)
     cord = build("broom cord", mat.plain(0.9), [moved(ring(0.036 + 0.002 * k, 0.007), (0, 0, 0.4 + 0.035 * k)) for k in range(3)])
     return group("broom", handle, bundle, cord)

@@ -2,7 +2,6 @@
 glows and the compartment opened from afar."""
 
 from kit.blender import *
-from lionset import forget_materials
 from sphereset import VIEW, SphereRoom
 
 SCENE = "sphereroom"
@@ -11,7 +10,6 @@ BASE = "sphereroom.jpg"
 
 def room(job, **state):
     reset()
-    forget_materials()
     VIEW.use()
     return SphereRoom(job, **state)
 

@@ -4,7 +4,7 @@ the door swinging open on the whip, and the whip gone."""
 from kit import files
 from kit.blender import *
 from compartmentset import BAR_LIFT, CAM, Compartment, State
-from lionset import paste, patch_over
+from kit.blender.overlay import paste, patch_over
 
 SCENE = "sphereroomcompartment"
 BASE = "spherecompartment.jpg"

@@ -9,10 +9,11 @@ and the lever turn in play, so they are rendered on their own in an even light."
 
 import numpy as np
 
-from kit import files, flat
+from kit import files
 from kit.blender import *
 from kit.blender.output import ALL_PASSES, denoise, trace
-from lionset import buff, fang_form, forget_materials, gem_form, paste, patch_over, puzzle_gem
+from kit.blender.overlay import patch_over
+from lionset import buff, fang_form, puzzle_gem
 from sphereset import D, HALF, VIEW, PUZZLE
 
 SCENE = "sphereroompuzzle"
@@ -192,7 +193,6 @@ class Mechanism:
 
     def __init__(self, job, face_=True, lit=()):
         reset()
-        forget_materials()
         CAM.use()
         buff(Wall((-HALF, D), (HALF, D), 4.2, 71).build(depth=0.3))
         put(rail(), CENTRE)
@@ -273,7 +273,6 @@ def turning(job):
     """The disc square on (saved on the face's dark so its mask edge blends), the lever upright
     with its pivot 220 units below the picture's middle, and the gem in its bezel."""
     reset()
-    forget_materials()
     Camera((0, -4000 * S, 0), focal=4000, size=(272, 272)).use()
     rotater()
     even_light(vec(0, 0, 0))
@@ -283,14 +282,12 @@ def turning(job):
     files.save(rgb * alpha[..., None] + np.array((30, 22, 14)) * (1 - alpha[..., None]), job.path("spherepuzzlerotater.jpg"))
 
     reset()
-    forget_materials()
     Camera((0, -4000 * S, 220 * S), focal=4000, size=(44, 188)).use()
     lever()
     even_light(vec(0, 0, 220 * S))
     sprite(job, "spherepuzzlelever.png", size=job.pixels((44, 188)))
 
     reset()
-    forget_materials()
     view = Camera((0, -0.6, 0), focal=900, size=(88, 88)).use()
     g = puzzle_gem(1.0)
     view.fit(g, Rect(44, 44, 88, 88), 0.92, origin=(0, 0, 0), normal=(0, 1, 0))

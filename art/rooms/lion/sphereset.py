@@ -5,7 +5,7 @@ step, and the step's number cut beneath it in strokes, one to four, left to righ
 """
 
 from kit.blender import *
-from lionset import buff, forget_materials, gem_form
+from lionset import buff, gem_form
 
 RADIUS = 0.5
 # Where the gem stands in each step's medallion, on the screen: bottom, top, left, right.
@@ -64,7 +64,6 @@ def globe():
 
 def stand():
     """A squat carved pedestal with four lion's paws; top at z = 0."""
-    r = Rng(9)
     top = build("stand top", mat.stone(), [moved(tube([(0, 0, -0.12), (0, 0, 0)], 0.3, 32, tint=(0.5, 0.42, 0.33)), (0, 0, 0))])
     shaft = build("stand", mat.stone(), [tube([(0, 0, -0.95), (0, 0, -0.12)], (0.2, 0.16, 0.22), 24, tint=(0.46, 0.39, 0.3))])
     paws = []

@@ -7,7 +7,8 @@ import shutil
 
 import bpy
 
-from statuebirdcageset import CAGE_R, OPEN, Cage, lock_place, paste, patch_over, view_at
+from kit.blender.overlay import paste, patch_over
+from statuebirdcageset import CAGE_R, OPEN, Cage, lock_place, view_at
 from kit.blender import *
 from kit import files
 

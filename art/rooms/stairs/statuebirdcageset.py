@@ -9,8 +9,8 @@ this one, so the floor, the wall and the light are the room's."""
 import bpy
 
 from kit.blender import *
-from kit.blender.overlay import patch_over, paste  # noqa: F401  (the close-ups take them from here)
 
+from rooms.forge.stairsforgesymbols import talons
 from stairsset import crystal_material
 from statueset import NET, NET_FOOT_Y, ROOM, Room, State, cage_form, hemp, net_bag
 
@@ -148,24 +148,8 @@ def casket(open_=False, crystal=False):
 
 
 def talons_form():
-    """The talons as the forge gives them: three hooked claws of black horn fanned from a brass
-    band, thick at the root and curling to a pale point. Lying flat, roots at -x, hooks curling
-    toward +y; the claws' centre lines 0.02 above the origin."""
-    claws = []
-    for a in (-28, 0, 28):
-        hook = spline([(-0.06, 0, 0), (0.0, 0, 0.004), (0.05, 0.012, 0.006), (0.085, 0.04, 0.004),
-                       (0.098, 0.075, 0)], 30)
-        path = hook @ turn(z=a).T + (0, 0, 0.02)
-        t = np.linspace(0, 1, 30)
-        radius = 0.017 * (1 - t) ** 0.8 + 0.0012
-        tint = np.outer(1 - t**2.5, (0.018, 0.015, 0.014)) + np.outer(t**2.5, (0.75, 0.66, 0.5))
-        v, f, _ = tube(path, radius, 10, flat=0.85)
-        rows = np.vstack([tint[:1], tint, tint[-1:]])
-        claws.append((v, f, np.repeat(rows, 10, 0)))
-    horn = build("talons", mat.plain(0.45, 0.25), claws, 40)
-    band = build("talonband", mat.brass(), [moved(ring(0.024, 0.01, n=24), (-0.062, 0, 0.02), (0, 90, 0))])
-    band.scale = (1, 1.3, 1)
-    return group("talongroup", horn, band)
+    """The talons as the forge gives them, their horn a little rougher in the cage's cold light."""
+    return talons(finish=(0.45, 0.25))
 
 
 class Cage:

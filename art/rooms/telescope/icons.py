@@ -2,7 +2,7 @@
 into a coil, its leaves as on the door's."""
 
 from kit.blender import *
-from telescopeset import forget_materials, leaf_form, leafy
+from telescopeset import leaf_form, leafy
 
 SIZE = (180, 196)  # twice the bar's 90 x 98
 
@@ -29,7 +29,6 @@ def vine_coil(seed=40):
 
 @picture("vineui.png", scene="hud", kind="icon")
 def vineui(job):
-    forget_materials()
     view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
     # The coil lies flat, seen from above a little tipped, its tail trailing to the lower right.
     view.fit(put(vine_coil(), (0, 0, 0), (18, 0, -20)), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.92)

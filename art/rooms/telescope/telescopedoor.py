@@ -4,7 +4,7 @@ it, the vines burnt off the top, and the ring knocking."""
 
 from kit.blender import *
 from kit.blender.overlay import patch_over
-from telescopeset import DOOR, Room, State, forget_materials
+from telescopeset import DOOR, Room, State
 
 SCENE = "telescopedoor"
 BASE = "telescopedoor.jpg"
@@ -14,7 +14,6 @@ KNOCK = (0, 22, 44, 58, 44, 20, 0)  # the ring lifted off the door in its frames
 
 def room(job, **state):
     reset()
-    forget_materials()
     DOOR.use()
     return Room(job, State(**state))
 

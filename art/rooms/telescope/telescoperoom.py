@@ -5,7 +5,7 @@ at each of their positions."""
 from kit import files
 from kit.blender import *
 from kit.blender.overlay import paste, patch_over
-from telescopeset import VIEW, Room, State, forget_materials
+from telescopeset import VIEW, Room, State
 
 SCENE = "telescoperoom"
 BASE = "telescoperoom.jpg"
@@ -14,7 +14,6 @@ BURNT = dict(vines="burnt")
 
 def room(job, **state):
     reset()
-    forget_materials()
     VIEW.use()
     return Room(job, State(**state))
 

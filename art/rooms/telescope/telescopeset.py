@@ -11,9 +11,11 @@ Everything that changes lies inside the rectangle of the picture that shows the 
 the room (`VIEW`) and from the door (`DOOR`).
 """
 
-from dataclasses import dataclass, field
+from dataclasses import dataclass
 
 from kit.blender import *
+from kit.glyphs.telescope import SPOKES  # the wheels' spokes, one of them straight up
+from rooms.lion.lionset import broom_form, gem_form  # the lion room's besom, and its cut of gem
 
 D = 5.0  # the back wall
 HALF = 3.9
@@ -21,7 +23,6 @@ HIGH = 5.2
 VIEW = Camera((0, 0, 1.5), focal=580)
 FACE = 3.45  # the telescope cabinet's brass face
 GEM = (0.85, 0.04, 0.03)
-from kit.glyphs.telescope import SPOKES  # the wheels' spokes, one of them straight up
 
 
 @dataclass
@@ -38,10 +39,6 @@ class State:
     whip: int = 0  # the whip's frame, 0 for none
     wheels_shown: bool = True
 
-
-def forget_materials():
-    for f in vars(mat).values():
-        getattr(f, "cache_clear", int)()
 
 
 def on_wall(x, y, out=0.0, camera=None):
@@ -243,7 +240,7 @@ def wheel(k, turn=0.0, scale=1.0):
     R = scale
     rim = [moved(ring(R * 0.92, R * 0.07, flat=0.7, n=64), (0, 0, 0), (90, 0, 0))]
     rim += [moved(ring(R * 0.78, R * 0.025, flat=1, n=64), (0, -R * 0.03, 0), (90, 0, 0))]
-    spokes, gems = [], []
+    spokes = []
     for i in range(n):
         a = 2 * np.pi * i / n
         d = vec(np.sin(a), 0, np.cos(a))
@@ -253,27 +250,13 @@ def wheel(k, turn=0.0, scale=1.0):
     hub = [tube([(0, R * 0.05, 0), (0, -R * 0.12, 0)], R * 0.2, 24),
            tube([(0, -R * 0.12, 0), (0, -R * 0.16, 0)], R * 0.12, 20)]
     # The gem sits on the upright spoke, a little inside the rim.
-    gem = moved(gem_form(R * 0.17, R * 0.14), vec(0, -R * 0.07, R * 0.6))
+    gem = moved(gem_form(R * 0.17, R * 0.14, GEM), vec(0, -R * 0.07, R * 0.6))
     bezel = moved(ring(R * 0.18, R * 0.03, n=24), vec(0, -R * 0.07, R * 0.6), (90, 0, 0))
     brass = build(f"wheel{k + 1}", mat.brass(), [(v, f, (0.95, 0.8, 0.55)) for v, f, _ in rim + spokes + hub + [bezel]])
     stone_ = build(f"wheel{k + 1} gem", mat.plain(0.08, 0.9), [gem])
     ob = group(f"wheel {k + 1}", brass, stone_)
     ob.rotation_euler = (0, np.radians(turn), 0)
     return ob
-
-
-def gem_form(radius, depth, tint=GEM):
-    """A faceted cabochon, rising toward the viewer (-y)."""
-    a = np.linspace(0, 2 * np.pi, 9)[:-1]
-    ring_ = [(radius * np.cos(t), 0, radius * np.sin(t)) for t in a]
-    mid = [(0.7 * radius * np.cos(t + np.pi / 8), -0.55 * depth, 0.7 * radius * np.sin(t + np.pi / 8)) for t in a]
-    v = np.array(ring_ + mid + [(0, -depth, 0)] * 8 + [(0, 0.002, 0)] * 8)
-    f = []
-    for i in range(8):
-        j = (i + 1) % 8
-        f += [(i, j, 8 + i, 8 + i), (j, 8 + j, 8 + i, 8 + i), (8 + i, 8 + j, 16 + j, 16 + i),
-              (j, i, 24 + i, 24 + j)]
-    return v, np.array(f), tint
 
 
 def turn_of(k, position):
@@ -401,7 +384,7 @@ class Room:
     def shell(self):
         back = Wall((-HALF, D), (HALF, D), HIGH, 51)
         self.back = back
-        (u0, zs), (u1, _) = back.at(VIEW, DOOR_X[0], 480), back.at(VIEW, DOOR_X[1], 480)
+        (u0, _), (u1, _) = back.at(VIEW, DOOR_X[0], 480), back.at(VIEW, DOOR_X[1], 480)
         sill = 0.0
         top = back.at(VIEW, 388, DOOR_TOP)[1]
         self.door_arch = Arch(u0, u1, sill, top, 0.28)
@@ -579,21 +562,6 @@ def armillary(foot):
     return group("armillary", wood, brass)
 
 
-def broom_form():
-    """The lion room's besom, as a mesh list in its own frame: bundle's foot at the origin, the
-    handle up +z."""
-    r = Rng(12)
-    forms = [tube([(0, 0, 0.25), (0, 0, 1.5)], 0.022, 10, tint=(0.95, 0.72, 0.45))]
-    twigs = []
-    for _ in range(160):
-        a, rad = r.uniform(0, 2 * np.pi), np.sqrt(r.uniform(0, 1))
-        top = vec(0.03 * rad * np.cos(a), 0.03 * rad * np.sin(a), 0.5 + r.uniform(0, 0.05))
-        foot = vec(0.19 * rad * np.cos(a) + r.normal(0, 0.01), 0.08 * rad * np.sin(a), r.uniform(0, 0.05))
-        mid = top * 0.45 + foot * 0.55 + r.normal(0, 0.008, 3)
-        twigs.append(tube(spline([foot, mid, top], 6), 0.004, 4, tint=r.uniform(0.8, 1.15) * vec(0.85, 0.66, 0.34)))
-    return forms, twigs
-
-
 BROOM_HEAD = (292, 272)  # far screen: the besom thrust up into the vines left of the door
 BROOM_FOOT = (277, 366)  # the handle's end, on a corbel lower down
 
@@ -634,7 +602,6 @@ def close_point(x, y, out=0.0):
 def panel(job):
     """The cabinet's face close up: dark oak in a brass frame, a well for each wheel, an engraved
     brass plate, and the eyepiece's elbow coming down from the tube above."""
-    r = Rng(61)
     tl, br = close_point(-40, -40), close_point(1176, 680)
     w, h = br[0] - tl[0], tl[2] - br[2]
     oak = [moved(box((w, 0.06, h), 0.004, (0.34, 0.23, 0.16)), ((tl[0] + br[0]) / 2, 0.03, (tl[2] + br[2]) / 2))]

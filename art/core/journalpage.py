@@ -2,6 +2,7 @@
 so the pages of the book look alike whichever room they copy."""
 
 import numpy as np
+from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.flat import blur, fbm
@@ -20,6 +21,17 @@ def paper(w, h, seed, edge=24):
     c = c * (1 - 0.45 * rim[..., None]) + (60, 34, 14) * (0.35 * rim[..., None])
     fox = blur((fbm(w, h, 20, seed + 9, 3) > 0.72).astype(float), 3)
     return c * (1 - 0.12 * fox[..., None])
+
+
+def sheet(w, h, seed, edge=24):
+    """The paper as a picture to write on."""
+    return Image.fromarray(paper(w, h, seed, edge).clip(0, 255).astype("u1"))
+
+
+def write(image, text, at, size=22, fill=INK, anchor="mm"):
+    """Words on the sheet in the book's italic hand, `anchor` as PIL places text at `at`."""
+    font = ImageFont.truetype(flat.FONTS["book-italic"], size)
+    ImageDraw.Draw(image).text(at, text, font=font, fill=fill, anchor=anchor)
 
 
 def ink(w, h, paint):

@@ -7,13 +7,13 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
-from kit.flat import blur, fbm
+from kit.flat import blur
 from kit.picture import picture
 
 from kit.glyphs import tree as treeglyphs
+from core.journalpage import INK, ink, laid, paper
 
-INK = (48, 30, 18)
-FADED = (92, 62, 38)
+FADED = (92, 62, 38)  # the knight's page: a little darker than the book's
 
 LETTER = """Here rests a knight of this keep,
 struck down by the mage Zezuzazar.
@@ -29,20 +29,6 @@ Fill a flask with the brew,
 and pour it into his helm."""
 
 
-def paper(w, h, seed, edge=26):
-    """Old paper filling the whole picture: mottled, foxed, darker and browner toward the edges."""
-    x, y = flat.grid(w, h)
-    broad = fbm(w, h, 90, seed, 4)
-    fine = fbm(w, h, 6, seed + 3, 3)
-    base = np.array((226, 204, 160), float)
-    c = base * (0.86 + 0.2 * broad[..., None]) * (0.96 + 0.06 * fine[..., None])
-    d = np.minimum(np.minimum(x + w / 2, w / 2 - x), np.minimum(y + h / 2, h / 2 - y))
-    rim = np.clip(1 - d / edge, 0, 1) ** 1.6 + 0.4 * np.clip(1 - d / (edge * 3), 0, 1) ** 2
-    c = c * (1 - 0.45 * rim[..., None]) + (60, 34, 14) * (0.35 * rim[..., None])
-    fox = blur((fbm(w, h, 20, seed + 9, 3) > 0.72).astype(float), 3)
-    return c * (1 - 0.12 * fox[..., None])
-
-
 def ink_text(image, lines, at, size, face="book-italic", colour=INK, leading=1.28):
     draw = ImageDraw.Draw(image)
     font = ImageFont.truetype(flat.FONTS[face], size)
@@ -53,24 +39,12 @@ def ink_text(image, lines, at, size, face="book-italic", colour=INK, leading=1.2
     return y
 
 
-def ink_layer(w, h, paint):
-    """A Cairo drawing in ink, as an (h, w) coverage field, slightly soaked into the paper."""
-    c = flat.Canvas(w, h)
-    c.ctx.set_source_rgba(0, 0, 0, 1)
-    paint(c.ctx)
-    return blur(c.picture()[..., 3] / 255, 0.6)
-
-
-def laid(paper_, cover, colour=INK, strength=0.92):
-    return paper_ + (np.array(colour, float) - paper_) * (cover[..., None] * strength)
-
-
 @picture("coffinletter.jpg", scene="coffinclose", kind="flat", engine="python")
 def coffinletter(job):
     """The letter, opened: the knight's rest, and the only place the brew is told. Its left edge is
     kept bare beside the top of the text, where the quill lies over it."""
     w, h = 480, 568
-    sheet = paper(w, h, 5)
+    sheet = paper(w, h, 5, edge=26)
     # A faint fold across the middle, and a seal's stain at the foot.
     x, y = flat.grid(w, h)
     sheet *= (1 - 0.07 * np.exp(-((y + 10) / 3) ** 2) + 0.04 * np.exp(-((y + 4) / 6) ** 2))[..., None]
@@ -82,7 +56,7 @@ def coffinletter(job):
         ctx.fill()
 
     a = np.array(image, float)
-    red = ink_layer(w, h, seal)
+    red = ink(w, h, seal)
     a = laid(a, red, (120, 20, 16), 0.9)
 
     def helm_sketch(ctx):
@@ -106,7 +80,7 @@ def coffinletter(job):
             ctx.arc(cx + 6 - k * 3, cy - 18 + k * 7, 1.6, 0, 2 * math.pi)
             ctx.fill()
 
-    a = laid(a, ink_layer(w, h, helm_sketch), FADED, 0.85)
+    a = laid(a, ink(w, h, helm_sketch), FADED, 0.85)
     flat.save(a, job.path("coffinletter.jpg"))
 
 
@@ -151,8 +125,8 @@ def journalknightsymbols(job):
             treeglyphs.draw(ctx, side, k, x, y, 74)
             ctx.stroke()
 
-    a = laid(a, ink_layer(w, h, plate), FADED, 0.8)
-    a = laid(a, ink_layer(w, h, glyphs), INK, 0.95)
+    a = laid(a, ink(w, h, plate), FADED, 0.8)
+    a = laid(a, ink(w, h, glyphs), INK, 0.95)
     flat.save(a, job.path("journalknightsymbols.jpg"))
 
 

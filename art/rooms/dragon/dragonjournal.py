@@ -4,12 +4,11 @@ one symbol its orb holds, in its cell and turned as the orb shows it, drawn in i
 
 import cairo
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.picture import picture
 
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 from kit.glyphs import dragon as glyphs
 
@@ -23,14 +22,9 @@ def page(job, m):
     w, h = int(r.w), int(r.h)
     orb = 5 - m
     cell_, facing = glyphs.CLUE[orb]
-    sheet = paper(w, h, 60 + m)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 28), f"The dragon's {ORDINALS[orb]} orb", font=font, fill=INK, anchor="mm")
-    small = ImageFont.truetype(flat.FONTS["book-italic"], 16)
-    draw.text((w / 2, h - 24), "the right wall's grid, as the orb shows it", font=small,
-              fill=FADED, anchor="mm")
+    image = sheet(w, h, 60 + m)
+    write(image, f"The dragon's {ORDINALS[orb]} orb", (w / 2, 28))
+    write(image, "the right wall's grid, as the orb shows it", (w / 2, h - 24), 16, FADED)
     a = np.array(image, float)
     cx, cy, cell = w / 2, h / 2 + 8, 80
 

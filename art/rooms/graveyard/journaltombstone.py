@@ -3,12 +3,11 @@ face, each in its ring under the index mark, as the stone shows them once washed
 iron-gall ink on old paper, with the same strokes as the carving."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.picture import picture
 
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 import numerals
 
@@ -17,14 +16,10 @@ import numerals
 def journaltombstone(job):
     r = job.rect("journal", "journaltombstone.jpg")
     w, h = int(r.w), int(r.h)
-    sheet = paper(w, h, 23)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((110, 40), "The tombstone", font=font, fill=INK, anchor="mm")
-    small = ImageFont.truetype(flat.FONTS["book-italic"], 17)
-    draw.text((110, 70), "in the graveyard,", font=small, fill=FADED, anchor="mm")
-    draw.text((110, 92), "washed clean", font=small, fill=FADED, anchor="mm")
+    image = sheet(w, h, 23)
+    write(image, "The tombstone", (110, 40))
+    write(image, "in the graveyard,", (110, 70), 17, FADED)
+    write(image, "washed clean", (110, 92), 17, FADED)
     a = np.array(image, float)
     cx, top, half = 300, 26, 98
     rows = (96, 196, 296)

@@ -4,12 +4,12 @@ beneath, one to four, left to right, as the band has them."""
 
 import cairo
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image
 
 from kit import flat
 from kit.picture import picture
 
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 # Where the gem sits in each medallion, as on the sphere: bottom, top, left, right.
 PLACES = ["bottom", "top", "left", "right"]
@@ -64,11 +64,8 @@ def strokes(ctx, cx, cy, n, r, width):
 def journalsphere(job):
     r = job.rect("journal", "journalsphere.jpg")
     w, h = int(r.w), int(r.h)
-    sheet = paper(w, h, 37)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 34), "Round the band of the sphere", font=font, fill=INK, anchor="mm")
+    image = sheet(w, h, 37)
+    write(image, "Round the band of the sphere", (w / 2, 34))
     a = np.array(image, float)
     rad, cy = 44, 168
     xs = [w / 2 + (k - 1.5) * 104 for k in range(4)]
@@ -97,7 +94,5 @@ def journalsphere(job):
     a = laid(a, ink(w, h, drawing), INK, 0.92)
     a = laid(a, ink(w, h, gems), (150, 22, 14), 0.9)
     note = Image.fromarray(a.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(note)
-    small = ImageFont.truetype(flat.FONTS["book-italic"], 19)
-    draw.text((w / 2, h - 44), "a red gem in one seat of each", font=small, fill=FADED, anchor="mm")
+    write(note, "a red gem in one seat of each", (w / 2, h - 44), 19, FADED)
     flat.save(np.array(note, float), job.path("journalsphere.jpg"))

@@ -3,12 +3,11 @@ window, from the first at the top; each row the window's emblem and its two rune
 the door is carved. Drawn flat, in iron-gall ink on old paper."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.picture import picture
 
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 from kit.glyphs import spiral as glyphs
 
@@ -17,11 +16,8 @@ from kit.glyphs import spiral as glyphs
 def journalspiralstairs(job):
     r = job.rect("journal", "journalspiralstairs.jpg")
     w, h = int(r.w), int(r.h)
-    sheet = paper(w, h, 11)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 30), "The door atop the stair", font=font, fill=INK, anchor="mm")
+    image = sheet(w, h, 11)
+    write(image, "The door atop the stair", (w / 2, 30))
     a = np.array(image, float)
     rows = (110, 205, 300)
 

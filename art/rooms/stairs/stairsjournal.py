@@ -4,12 +4,11 @@ in iron-gall ink on old paper, by the same rune functions as the carving."""
 
 import cairo
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.picture import picture
 
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 from kit.glyphs import forgerunes as runes
 
@@ -55,11 +54,8 @@ def rune_drawing(ctx, cx, cy, scale, width):
 def journalstairstable(job):
     r = job.rect("journal", "journalstairstable.jpg")
     w, h = int(r.w), int(r.h)
-    sheet = paper(w, h, 23)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 30), "Carved into the hall table", font=font, fill=INK, anchor="mm")
+    image = sheet(w, h, 23)
+    write(image, "Carved into the hall table", (w / 2, 30))
     a = np.array(image, float)
 
     def board(ctx):

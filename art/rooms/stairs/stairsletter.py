@@ -9,7 +9,7 @@ from PIL import Image, ImageDraw, ImageFont
 from kit import flat
 from kit.picture import picture
 
-from core.journalpage import paper
+from core.journalpage import sheet
 
 INK = (46, 28, 16)
 LETTER = [
@@ -35,7 +35,7 @@ def letter(job):
     r = job.rect("stairsroomtable", "stairstableletter.jpg")
     scale = 2
     w, h = int(r.w * scale), int(r.h * scale)
-    image = Image.fromarray(paper(w, h, 41, edge=40).clip(0, 255).astype("u1"))
+    image = sheet(w, h, 41, edge=40)
     draw = ImageDraw.Draw(image)
     font = ImageFont.truetype(flat.FONTS["book-italic"], 18 * scale)
     y = 44 * scale

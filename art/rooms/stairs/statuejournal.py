@@ -4,14 +4,13 @@ moons stand, which the hall table shows. Drawn like the hall table's page, by th
 functions as the wall."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.picture import picture
 
 from kit.glyphs import forgerunes as runes
 from stairsjournal import ink_paint
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 
 def wall_drawing(ctx, cx, cy, scale, width):
@@ -38,11 +37,8 @@ def blanks(ctx, cx, cy, scale, width):
 def journalstairsstatue(job):
     r = job.rect("journal", "journalstairsstatue.jpg")
     w, h = int(r.w), int(r.h)
-    sheet = paper(w, h, 29)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 30), "Glowing on the statue room's wall", font=font, fill=INK, anchor="mm")
+    image = sheet(w, h, 29)
+    write(image, "Glowing on the statue room's wall", (w / 2, 30))
     a = np.array(image, float)
     cx, cy, scale = w / 2, 58 + (h - 78) / 2, 0.64
     a = laid(a, ink(w, h, lambda ctx: blanks(ctx, cx, cy, scale, 2.2)), FADED, 0.45)

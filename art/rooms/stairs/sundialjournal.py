@@ -6,13 +6,11 @@ import math
 
 import numpy as np
 
-from PIL import Image, ImageDraw, ImageFont
-
 from kit import flat
 from kit.picture import picture
 
 from kit.glyphs import furnacerings as rings
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 
 def figure(ctx, cx, cy, scale, width):
@@ -64,11 +62,8 @@ def rims(ctx, cx, cy, scale, width):
 def journalsundial(job):
     r = job.rect("journal", "journalsundial.jpg", (230, 180, 460, 360))
     w, h = int(r.w), int(r.h)
-    sheet = paper(w, h, 41)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 28), "The sundial's face in the lamplight", font=font, fill=INK, anchor="mm")
+    image = sheet(w, h, 41)
+    write(image, "The sundial's face in the lamplight", (w / 2, 28))
     a = np.array(image, float)
     cx, cy, scale = w / 2, 52 + (h - 62) / 2, 0.93
     a = laid(a, ink(w, h, lambda ctx: rims(ctx, cx, cy, scale, 1.6)), FADED, 0.5)

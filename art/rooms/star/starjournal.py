@@ -3,13 +3,12 @@ the compass star, each with its symbol, the mark at its top and its red gem wher
 the wall. Drawn by the same symbol functions as the wall."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.glyphs import starwheel as glyphs
 from kit.glyphs import telescope as scope
 from kit.picture import picture
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 from starwall import DISCS
 
 GEM_INK = (150, 30, 22)
@@ -24,10 +23,8 @@ def centre(w, h, i, j):
 def journalstarrightwall(job):
     r = job.rect("journal", "journalstarrightwall.jpg")
     w, h = int(r.w), int(r.h)
-    image = Image.fromarray(paper(w, h, 47).clip(0, 255).astype("u1"))
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    ImageDraw.Draw(image).text((w / 2, 28), "Gold discs on the star room's wall", font=font,
-                               fill=INK, anchor="mm")
+    image = sheet(w, h, 47)
+    write(image, "Gold discs on the star room's wall", (w / 2, 28))
     a = np.array(image, float)
 
     def rims(ctx):

@@ -3,13 +3,12 @@ pushed bars make it across the wheel, an arrow, and the symbol that figure bring
 wheel's middle. The figures are the telescope's own, the symbols the star wheel's own."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.glyphs import starwheel as glyphs
 from kit.glyphs import telescope as scope
 from kit.picture import picture
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 GEM_INK = (150, 30, 22)
 # Page by page: the telescope wheel whose figure it shows, the symbol it opens, the paper's seed.
@@ -24,13 +23,10 @@ def page(job, n):
     wheel, symbol, seed, title = PAGES[n]
     r = job.rect("journal", name)
     w, h = int(r.w), int(r.h)
-    image = Image.fromarray(paper(w, h, seed).clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    draw.text((w / 2, 30), f"{title} give this sign", anchor="mm", fill=INK,
-              font=ImageFont.truetype(flat.FONTS["book-italic"], 22))
-    small = ImageFont.truetype(flat.FONTS["book-italic"], 16)
-    draw.text((FIGURE[0], 318), "the bars pushed in", anchor="mm", fill=FADED, font=small)
-    draw.text((SIGN[0], 318), "in the star wheel", anchor="mm", fill=FADED, font=small)
+    image = sheet(w, h, seed)
+    write(image, f"{title} give this sign", (w / 2, 30))
+    write(image, "the bars pushed in", (FIGURE[0], 318), 16, FADED)
+    write(image, "in the star wheel", (SIGN[0], 318), 16, FADED)
     a = np.array(image, float)
     fx, fy = FIGURE
     sx, sy = SIGN

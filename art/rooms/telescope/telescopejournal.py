@@ -3,22 +3,18 @@ gem on the upright spoke, laid out as on the cabinet; and the nine stars of the 
 on the faint ring of its disc, upright and unmirrored as the eyepiece shows them."""
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageFont
 
 from kit import flat
 from kit.glyphs import telescope as scope
 from kit.picture import picture
-from core.journalpage import FADED, INK, ink, laid, paper
+from core.journalpage import FADED, INK, ink, laid, sheet, write
 
 GEM_INK = (150, 30, 22)
 
 
 def titled(w, h, seed, title):
-    sheet = paper(w, h, seed)
-    image = Image.fromarray(sheet.clip(0, 255).astype("u1"))
-    draw = ImageDraw.Draw(image)
-    font = ImageFont.truetype(flat.FONTS["book-italic"], 22)
-    draw.text((w / 2, 30), title, font=font, fill=INK, anchor="mm")
+    image = sheet(w, h, seed)
+    write(image, title, (w / 2, 30))
     return np.array(image, float)
 
 

@@ -14,7 +14,7 @@ import numpy as np
 
 from kit.blender import *
 from lionset import buff
-from sphereset import COMPARTMENT, D, HALF, VIEW
+from sphereset import COMPARTMENT, D, HALF, VIEW, fills, torchlight
 
 SC = 0.00164  # metres a close-up unit on the wall
 HUB_AT = VIEW.hit(*COMPARTMENT, origin=(0, D - 0.05, 0), normal=(0, 1, 0))
@@ -140,11 +140,8 @@ class Compartment:
         self.bar(state.bar)
         if state.vine:
             self.objects["vine"] = vine_knot()
-        for x in (288, 855):
-            flame = VIEW.hit(x, 131, (0, D - 0.26, 0), (0, 1, 0))
-            light(flame + vec(0, -0.2, 0.15), TORCH, 70, 0.07, soften=0.55)
-        light(VIEW.pos + (0.6, -0.6, 1.3), (1, 0.72, 0.48), 80, 1.2)
-        light((2.6, 2.2, 3.2), (0.42, 0.58, 1), 40, 0.8)
+        torchlight()
+        fills()
         light(CENTRE + vec(0.1, -1.6, 0.3), (1, 0.82, 0.62), 10, 0.6)
         light(w(330, 200, 0.9), (1, 0.8, 0.58), 7, 0.4)  # a warm spill on the lever and the bar
 

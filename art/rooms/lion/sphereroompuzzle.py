@@ -14,7 +14,7 @@ from kit.blender import *
 from kit.blender.output import ALL_PASSES, denoise, trace
 from kit.blender.overlay import patch_over
 from lionset import buff, fang_form, puzzle_gem
-from sphereset import D, HALF, VIEW, PUZZLE
+from sphereset import D, HALF, VIEW, PUZZLE, fills, torchlight
 
 SCENE = "sphereroompuzzle"
 BASE = "sphereroompuzzle.jpg"
@@ -207,11 +207,8 @@ class Mechanism:
                 for o in [ob, *ob.children_recursive]:
                     o.visible_camera = False
         # The left torch above, the right one far off, the room's warm and cool fills.
-        for x in (288, 855):
-            flame = VIEW.hit(x, 131, (0, D - 0.26, 0), (0, 1, 0))
-            light(flame + vec(0, -0.2, 0.15), TORCH, 70, 0.07, soften=0.55)
-        light(VIEW.pos + (0.6, -0.6, 1.3), (1, 0.72, 0.48), 80, 1.2)
-        light((2.6, 2.2, 3.2), (0.42, 0.58, 1), 40, 0.8)
+        torchlight()
+        fills()
         light(CENTRE + vec(0.3, -1.2, 0.4), (1, 0.82, 0.62), 6, 0.5)
 
 

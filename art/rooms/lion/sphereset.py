@@ -87,6 +87,20 @@ PUZZLE = (371, 271)
 SPHERE = (564, 291)
 
 
+def fills():
+    """The warm light from behind the eye and the cool one from high on the right, which every
+    view of the room has."""
+    light(VIEW.pos + (0.6, -0.6, 1.3), (1, 0.72, 0.48), 80, 1.2)
+    light((2.6, 2.2, 3.2), (0.42, 0.58, 1), 40, 0.8)
+
+
+def torchlight():
+    """The two torches' light, for the close-ups that leave the torches out of view."""
+    for x, y in TORCHES:
+        flame = VIEW.hit(x, y, (0, D - 0.26, 0), (0, 1, 0))
+        light(flame + vec(0, -0.2, 0.15), TORCH, 70, 0.07, soften=0.55)
+
+
 class SphereRoom:
     """The sphere room in one state: `glow` brightens one torch ("left" or "right"); `open` shows
     the compartment's door swung open."""
@@ -114,8 +128,7 @@ class SphereRoom:
         st.scale = (g.scale[0] * 1.1, g.scale[0] * 1.1, (bottom + 0.03) / 0.95)
         self.objects["sphere"] = g
         straw(vec(-2.3, D - 0.5, 0), 0.5, 100, 5)
-        light(VIEW.pos + (0.6, -0.6, 1.3), (1, 0.72, 0.48), 80, 1.2)
-        light((2.6, 2.2, 3.2), (0.42, 0.58, 1), 40, 0.8)
+        fills()
         light((0, D - 2.4, 2.8), (1, 0.7, 0.45), 25, 0.6)
 
     def disc_mechanism(self, at):

@@ -5,12 +5,17 @@
                                                  base itself); `keep_frame_edges` leaves unfaded
                                                  the sides that lie on the frame's own edge
     paste(job, frame, name, rect)                a frame with a finished picture laid in at rect
+    room_sprite(job, name, rect, keep)           a piece of the frame holding only `keep`, on a
+                                                 clear ground, graded as the frame is
+    vignette(job, rect)                          the grade's darkening toward the frame's edges
 
 Imported on its own (`from kit.blender.overlay import patch_over, paste`), not by the package:
 each module the package brings in counts for every Blender picture's freshness.
 """
 
+import bpy
 import numpy as np
+from PIL import Image
 
 from kit import files
 from .mesh import step
@@ -57,3 +62,32 @@ def paste(job, frame, name, rect):
     x0, y0, x1, y1 = job.pixels(rect.box)
     out[y0:y1, x0:x1] = files.load(job.path(name))[..., :3]
     return out
+
+
+def vignette(job, rect):
+    """The grade's darkening toward the frame's edges, over `rect` (pixels of this quality)."""
+    w, h = job.pixels((1136, 640))
+    x0, y0, x1, y1 = job.pixels(rect.box)
+    y, x = np.ogrid[-1 : 1 : h * 1j, -1 : 1 : w * 1j]
+    v = 1 - 0.62 * step(0.45, 1.45, np.hypot(x, y * 0.9))
+    return v[y0:y1, x0:x1]
+
+
+def room_sprite(job, name, rect, keep, samples=None, turn=0):
+    """A piece of the frame holding only the objects `keep`, on a clear ground: the other objects
+    still shade and hide them, and the grade matches the frame's. Saved turned `turn` degrees
+    clockwise. Every object is seen again afterwards."""
+    keep = {o.name for ob in keep for o in [ob, *ob.children_recursive]}
+    for ob in bpy.context.scene.objects:
+        if ob.type == "MESH" and ob.name not in keep:
+            ob.is_holdout = True
+    c = trace(job, ["Image"], job.pixels(rect.box), samples or job.samples * 3, job.pixels((1136, 640)))["Image"]
+    alpha = c[3].clip(0, 1)
+    rgb = grade(c[:3] / np.maximum(c[3], 1e-4) * vignette(job, rect), job.scale, frame=False)
+    out = np.dstack([rgb, alpha * 255])
+    if turn:
+        turned = Image.fromarray(out.clip(0, 255).astype(np.uint8), "RGBA").rotate(-turn, Image.BICUBIC)
+        out = np.array(turned).astype(float)
+    files.save(out, job.path(name))
+    for ob in bpy.context.scene.objects:
+        ob.is_holdout = False

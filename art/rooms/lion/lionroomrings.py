@@ -4,8 +4,8 @@ dials, the gem and the star's flash."""
 
 from kit import files
 from kit.blender import *
-from kit.blender.overlay import paste, patch_over
-from lionset import DIALS, RINGS, SAVE_TURN, Room, State, dial, puzzle_gem, room_sprite, unit
+from kit.blender.overlay import paste, patch_over, room_sprite
+from lionset import DIALS, RINGS, SAVE_TURN, Room, State, dial, puzzle_gem, unit
 
 SCENE = "lionroomrings"
 BASE = "lionroomrings.jpg"
@@ -47,7 +47,7 @@ def dials(job):
         d = dial(i, 0)
         d.location = unit(x, y, 0.0)
         name = f"lionstarcorner{i + 1}.png"
-        room_sprite(job, name, job.rect(SCENE, name), [d], SAVE_TURN[i])
+        room_sprite(job, name, job.rect(SCENE, name), [d], turn=SAVE_TURN[i])
     reset()
     size = (88, 88)
     view = Camera((0, -0.6, 0), focal=900, size=size).use()

@@ -14,11 +14,7 @@ sees them where the game draws its dials, gems and patches; the hub sees the sam
 
 from dataclasses import dataclass
 
-from PIL import Image
-
-from kit import files
 from kit.blender import *
-from kit.blender.output import grade, trace
 
 D = 5.0  # the back wall
 HALF = 3.6  # half the room's width
@@ -472,33 +468,3 @@ def broom():
     bundle = build("broom straw", mat.plain(0.8, 0.2), twigs)
     cord = build("broom cord", mat.plain(0.9), [moved(ring(0.036 + 0.002 * k, 0.007), (0, 0, 0.4 + 0.035 * k)) for k in range(3)])
     return group("broom", handle, bundle, cord)
-
-
-# Outputs of our own -----------------------------------------------------------------------------
-
-
-def vignette(job, rect):
-    w, h = job.pixels((1136, 640))
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    y, x = np.ogrid[-1 : 1 : h * 1j, -1 : 1 : w * 1j]
-    v = 1 - 0.62 * step(0.45, 1.45, np.hypot(x, y * 0.9))
-    return v[y0:y1, x0:x1]
-
-
-def room_sprite(job, name, rect, keep, turn=0):
-    """A piece of the frame holding only `keep`, on a clear ground, graded as the frame is; saved
-    turned `turn` degrees clockwise."""
-    keep = {o.name for ob in keep for o in [ob, *ob.children_recursive]}
-    for ob in bpy.context.scene.objects:
-        if ob.type == "MESH" and ob.name not in keep:
-            ob.is_holdout = True
-    c = trace(job, ["Image"], job.pixels(rect.box), job.samples * 3, job.pixels((1136, 640)))["Image"]
-    alpha = c[3].clip(0, 1)
-    rgb = grade(c[:3] / np.maximum(c[3], 1e-4) * vignette(job, rect), job.scale, frame=False)
-    out = np.dstack([rgb, alpha * 255]).clip(0, 255).astype(np.uint8)
-    if turn:
-        out = np.array(Image.fromarray(out, "RGBA").rotate(-turn, Image.BICUBIC))
-    files.save(out.astype(float), job.path(name))
-    for ob in bpy.context.scene.objects:
-        ob.is_holdout = False
-

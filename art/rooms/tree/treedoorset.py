@@ -102,7 +102,7 @@ class DoorWall:
                 forms.append(moved(stone((0.54, 0.2, 0.32), r.randint(1 << 30), 0.03, chips=3), (x + 0.27, DEPTH + 5.7, z + 0.17)))
         walls = build("passage", mat.stone(), [(v, f, c * 1.3) for v, f, c in forms], 0)
         self.objects["passage"] = walls
-        floor = flagstones(x0, DEPTH + 0.1, x1, DEPTH + 5.8, 58)
+        flagstones(x0, DEPTH + 0.1, x1, DEPTH + 5.8, 58)
         build("passage roof", mat.stone(), [moved(box((x1 - x0 + 0.4, 5.8, 0.1), tint=0.35), ((x0 + x1) / 2, DEPTH + 3.0, 2.45))])
         # A torch in an iron ring on the passage's left wall, halfway along.
         put(torch(180), (x0 + 0.25, DEPTH + 2.6, 1.55), (0, 0, 90), 0.9)

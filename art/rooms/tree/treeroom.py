@@ -1,6 +1,7 @@
 """The tree room seen whole, and from afar what the player has done in it."""
 
-from treeset import TreeRoom, State, VIEW, room_sprite, ray_sprite, forget_materials
+from kit.blender.overlay import room_sprite
+from treeset import TreeRoom, State, VIEW, ray_sprite, forget_materials
 from kit.blender import *
 
 SCENE = "treeroom"
@@ -60,8 +61,6 @@ def chandelier_fallen(job):
 def chandelier_and_rope(job):
     set_ = room(job, chandelier=True)
     room_sprite(job, "treechandelier.png", job.rect(SCENE, "treechandelier.png"), [set_.objects["chandelier"]])
-    for ob in bpy.context.scene.objects:
-        ob.is_holdout = False
     rope = [o for o in bpy.context.scene.objects if o.name.startswith(("rope", "knot"))]
     room_sprite(job, "treeropeafar.png", job.rect(SCENE, "treeropeafar.png"), rope)
 

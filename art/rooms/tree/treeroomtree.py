@@ -2,7 +2,8 @@
 its side and the golden disk with its drop of water, high up; the chandelier crashed at the foot
 with its torch, the trunk chopped, the disk open on the gilded key."""
 
-from treeset import TreeRoom, State, tree_camera, forget_materials, room_sprite, axe
+from kit.blender.overlay import room_sprite
+from treeset import TreeRoom, State, tree_camera, forget_materials
 from kit.blender import *
 
 SCENE = "treeroomtree"
@@ -85,7 +86,6 @@ def rope_pulls_axe(job):
     home = ob.matrix_world.copy()
     bite, normal = set_.axe_bite
     seen = cam.project(bite)
-    depth = (bite - cam.pos) @ cam.rot[:, 2]
     away = cam.pos + cam.ray(1100, 720) * 1.4
     # Where the blade is, frame by frame, on screen; and how far the axe has turned.
     path = ((0, 0, 0), (22, 30, 20), (70, 100, 55), (130, 180, 100), (190, 265, 150), (240, 340, 200))
@@ -105,7 +105,6 @@ def rope_pulls_axe(job):
 def chop(job):
     """The axe swung into the trunk's foot, from the top of the swing to the blow."""
     ob, set_ = stuck_axe(job)
-    cam = Camera.active
     rect = job.rect(SCENE, "treechopanim1.jpg")
     scale = ob.matrix_world.to_scale()[0] * 1.5
     at, normal = set_.surface(712, 458)

@@ -81,14 +81,11 @@ from functools import lru_cache  # noqa: E402  (used above at call time)
 # Growth ------------------------------------------------------------------------------------------
 
 
-def gnarled(path, radius, seed, sides=14, knots=0.18):
-    """A limb as a tube whose surface is pushed in and out by noise: furrowed, knotted bark."""
+def gnarled(path, radius, seed, sides=14):
+    """A limb as a tube of bark, furrowed light and dark by noise and mossy low down."""
     v, f, _ = tube(spline(path, max(24, len(path) * 10)), radius, sides)
     off = Rng(seed).uniform(0, 40, 3)
     n = noise(v + off, (5, 5, 1.4), 3)
-    centre = v.mean(0)
-    out = unit(v - centre) * 0  # placeholder
-    v = v + unit(v - np.roll(v, 1, 0)) * 0 + (n * knots * np.interp(v[:, 2], (0, 6), (1, 0.6)))[:, None] * 0
     tint = (0.3, 0.24, 0.17) * (1 + 0.35 * n)[:, None]
     moss = step(0.1, 0.5, noise(v - off, 1.5, 2) + 0.3 * step(1.0, 0.0, v[:, 2]))
     return v, f, blend(tint, (0.09, 0.13, 0.03), 0.8 * moss)
@@ -525,7 +522,6 @@ class TreeRoom:
             self.seat_shield(slot)
 
     def bird_box(self, left):
-        r = Rng(51)
         parts = [
             build("box", mat.wood(), [moved(box(size, 0.006, (1.0, 0.85, 0.7)), at) for size, at in (
                 ((0.44, 0.02, 0.4), (0, -0.01, 0)), ((0.02, 0.34, 0.4), (-0.21, -0.17, 0)),
@@ -718,7 +714,7 @@ class TreeRoom:
             ([on(950, 240), on(1040, 200, -0.5), on(1120, 120, -1.0), on(1180, 80, -1.3)], 0.17, 0.05),
             ([on(910, 110), on(760, 40, -0.6), on(640, -20, -1.0), on(560, -60, -1.2)], 0.15, 0.04),
         ]):
-            limbs.append(gnarled(path, np.linspace(r0, r1, len(path)), 300 + k, 10, 0.05))
+            limbs.append(gnarled(path, np.linspace(r0, r1, len(path)), 300 + k, 10))
             self.limbs.append(path)
         build("limbs", bark(), limbs)
 
@@ -1092,28 +1088,6 @@ def hand_torch():
 # Outputs of the room's own camera ----------------------------------------------------------------
 
 
-def vignette(job, rect):
-    """The grade's darkening toward the frame's edges, over `rect` (pixels of this quality)."""
-    w, h = job.pixels((1136, 640))
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    y, x = np.ogrid[-1 : 1 : h * 1j, -1 : 1 : w * 1j]
-    v = 1 - 0.62 * step(0.45, 1.45, np.hypot(x, y * 0.9))
-    return v[y0:y1, x0:x1]
-
-
-def room_sprite(job, name, rect, keep, samples=None):
-    """A piece of the room's frame holding only the objects `keep`, on a clear ground: the other
-    objects still shade and hide them, and the grade matches the room's picture."""
-    keep = {o.name for ob in keep for o in [ob, *ob.children_recursive]}
-    for ob in bpy.context.scene.objects:
-        if ob.type == "MESH" and ob.name not in keep:
-            ob.is_holdout = True
-    c = trace(job, ["Image"], job.pixels(rect.box), samples or job.samples * 3, job.pixels((1136, 640)))["Image"]
-    alpha = c[3].clip(0, 1)
-    rgb = grade(c[:3] / np.maximum(c[3], 1e-4) * vignette(job, rect), job.scale, frame=False)
-    files.save(np.dstack([rgb, alpha * 255]), job.path(name))
-
-
 def ray_sprite(job, name, rect, a, b, width=9.0):
     """A ray of light from screen point a to b, drawn flat: a white-hot core in a red glow."""
     w, h = job.pixels(rect.size)
@@ -1162,13 +1136,11 @@ def box_camera(job, state):
 
 def bird_camera(job):
     """The close-up of the left wall: square on to it, the shield slot at its touch area."""
-    probe = TreeRoom.__new__(TreeRoom)
     back_left = VIEW.hit(470, 420)
     left = Wall((back_left[0] - 4.2, -1.5), (back_left[0], DEPTH), 6.5, 12)
     rect = job.rect("treeroom", "treeshieldleftplacedafar.jpg", Rect(234, 230, 108, 128))
     u, z = left.at(VIEW, rect.x, rect.y, 0.05)
     slot = left.world(u, z, 0.1)
-    normal = -left.rot[:, 1]  # out of the wall, into the room
     cam = Camera((0, 0, 0), yaw=-left.yaw + 14, pitch=-6, focal=1000)
     target = job.areas("treeroombird")[1]
     cam.aim(slot, target.x, target.y, 3.25)

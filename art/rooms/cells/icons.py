@@ -4,15 +4,7 @@ An icon is drawn 90 x 98 in the bar (70 x 76 on a tablet), so each thing is turn
 outline at once and fills the frame."""
 
 from kit.blender import *
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.9):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig()
-    sprite(job, name)
+from kit.blender.icon import icon
 
 
 @picture("hammerui.png", scene="hud", kind="icon")

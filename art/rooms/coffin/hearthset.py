@@ -94,7 +94,6 @@ def open_pot():
     return build("cauldron", mat.iron(0.38), [(v, f, 0.45) for v, f, _ in forms])
 
 
-
 def hung_shield(swords):
     """The old shield as the close-up sees it: the room's shield, larger, its field faded round the
     shapes of two crossed swords that hung on it for centuries, with an iron cradle at each end of

@@ -5,15 +5,7 @@ outline at once and fills the frame."""
 
 from coffinset import flask, iron_key, quill, shard, spear, stone_chunk, water_bucket
 from kit.blender import *
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.9, warm=1.0):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig(warm)
-    sprite(job, name)
+from kit.blender.icon import icon
 
 
 @picture("coffinstoneui.png", scene="hud", kind="icon")
@@ -23,22 +15,22 @@ def coffinstoneui(job):
 
 @picture("featherui.png", scene="hud", kind="icon")
 def featherui(job):
-    icon(job, "featherui.png", quill(), (0, 0, 55), 0.95, 1.2)
+    icon(job, "featherui.png", quill(), (0, 0, 55), 0.95, warm=1.2)
 
 
 @picture("spearui.png", scene="hud", kind="icon")
 def spearui(job):
-    icon(job, "spearui.png", spear(), (0, 0, 48), 0.97, 1.2)
+    icon(job, "spearui.png", spear(), (0, 0, 48), 0.97, warm=1.2)
 
 
 @picture("veiledkeyui.png", scene="hud", kind="icon")
 def veiledkeyui(job):
-    icon(job, "veiledkeyui.png", iron_key(), (0, 0, 52), 0.94, 1.2)
+    icon(job, "veiledkeyui.png", iron_key(), (0, 0, 52), 0.94, warm=1.2)
 
 
 @picture("windowglassui.png", scene="hud", kind="icon")
 def windowglassui(job):
-    icon(job, "windowglassui.png", shard(), (25, 0, 20), 0.86, 1.3)
+    icon(job, "windowglassui.png", shard(), (25, 0, 20), 0.86, warm=1.3)
 
 
 @picture("waterbucketui.png", scene="hud", kind="icon")
@@ -48,4 +40,4 @@ def waterbucketui(job):
 
 @picture("potionui.png", scene="hud", kind="icon")
 def potionui(job):
-    icon(job, "potionui.png", flask(True), (-90, 0, -30), 0.92, 1.1)
+    icon(job, "potionui.png", flask(True), (-90, 0, -30), 0.92, warm=1.1)

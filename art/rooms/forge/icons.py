@@ -1,18 +1,10 @@
 """The item icons first picked up in the forge, from the same models as its scenes, lit by the
 shared icon rig."""
 
-from forgeset import TERRACOTTA, jar_profile
+from forgeset import jar_profile
 from stairsforgesymbols import talons
 from kit.blender import *
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.9):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig()
-    sprite(job, name)
+from kit.blender.icon import icon
 
 
 def shard():
@@ -22,7 +14,6 @@ def shard():
     a = np.linspace(0, 1.3, 40)
     zz = np.linspace(0.16, 0.38, 26)
     rr = np.interp(zz, z, r)
-    rng = Rng(4)
     # A ragged outline: pull the edge rows and columns in by a broken amount.
     g = np.stack([np.c_[rr[j] * np.cos(a), rr[j] * np.sin(a), np.full_like(a, zz[j])] for j in range(26)])
     u, v = np.meshgrid(np.linspace(-1, 1, 40), np.linspace(-1, 1, 26))

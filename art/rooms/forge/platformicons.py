@@ -5,11 +5,10 @@ import os
 import sys
 
 from kit.blender import *
+from kit.blender.icon import SIZE
 
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "stairs"))
 from rooms.stairs.sundialset import arrowhead_form  # noqa: E402
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
 
 
 @picture("arrowheadui.png", scene="hud", kind="icon")

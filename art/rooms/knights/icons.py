@@ -3,15 +3,7 @@ the shared icon rig. Each is turned to show its outline at once and fills the fr
 
 from knightset import gilt, shield, steel, sword
 from kit.blender import *
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.92):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig()
-    sprite(job, name)
+from kit.blender.icon import icon
 
 
 @picture("swordoneui.png", "swordtwoui.png", "shieldoneui.png", "shieldtwoui.png", scene="hud",

@@ -1,17 +1,9 @@
 """The icons of the items the lion and sphere rooms hand out, from the same models as the rooms."""
 
 from kit.blender import *
+from kit.blender.icon import icon
 from compartmentset import whip
 from lionset import broom, fang_form
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.9):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig()
-    sprite(job, name)
 
 
 def broomui(job):

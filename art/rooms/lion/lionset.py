@@ -56,7 +56,6 @@ class State:
     gems: bool = True  # the gems on the dials and the star (likewise)
 
 
-
 # Where things are ---------------------------------------------------------------------------------
 
 

@@ -3,10 +3,9 @@ claws, from the same model as the room, lit by the shared icon rig."""
 
 from portalset import staff
 from kit.blender import *
+from kit.blender.icon import SIZE
 
 from core.tints import scale_tints
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
 
 
 @picture("malvstaffui.png", scene="hud", kind="icon")

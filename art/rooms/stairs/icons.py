@@ -3,15 +3,7 @@ the shared icon rig."""
 
 from stairsset import bellows_form, candle_form, nugget_form, ring_form
 from kit.blender import *
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.9):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(thing, (0, 0, 0), rotation), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig()
-    sprite(job, name)
+from kit.blender.icon import icon
 
 
 @picture("candleui.png", scene="hud", kind="icon")

@@ -3,6 +3,7 @@ lever beside it; the lever's pull, the mask open from here, and the falling nugg
 
 from stairsset import FACE, HALL, MASK_AT, Hall, State, nugget_form
 from kit.blender import *
+from kit.blender.icon import icon
 
 SCENE = "stairsroompit"
 BASE = "stairsroompit.jpg"
@@ -56,8 +57,4 @@ def lever(job):
 
 @picture("nuggetdrop.png", scene=SCENE, kind="sprite")
 def nugget(job):
-    size = (56, 56)
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=size).use()
-    view.fit(put(nugget_form(), (0, 0, 0), (-30, 10, 20)), Rect(28, 28, 56, 56), 0.86)
-    icon_rig()
-    sprite(job, "nuggetdrop.png")
+    icon(job, "nuggetdrop.png", nugget_form(), (-30, 10, 20), 0.86, size=(56, 56))

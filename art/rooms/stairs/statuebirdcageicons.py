@@ -3,11 +3,10 @@ the casket in its lock. Lit by the shared icon rig, like every icon."""
 
 from statueset import hemp
 from kit.blender import *
+from kit.blender.icon import SIZE
 from kit.blender.materials import Graph
 from kit.blender.output import grade, trace
 from kit import files
-
-SIZE = (180, 196)  # as the statue room's other icons
 
 
 def view():

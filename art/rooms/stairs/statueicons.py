@@ -4,20 +4,9 @@ room, lit by the shared icon rig."""
 from statueparts import bracelet_form
 from statueset import crystal_ball, scroll_form
 from kit.blender import *
+from kit.blender.icon import SIZE, icon
 from kit.blender.output import grade, trace
 from kit import files
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
-
-
-def icon(job, name, thing, rotation, fill=0.9, girth=1.0, warm=1.0):
-    """`girth` thickens a long thin thing across its length, so that it reads in the bar."""
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    put(thing, (0, 0, 0), rotation)
-    thing.scale = (1, girth, girth)
-    view.fit(thing, Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), fill)
-    icon_rig(warm)
-    sprite(job, name)
 
 
 @picture("scrollui.png", scene="hud", kind="icon")

@@ -10,6 +10,7 @@ import bpy
 
 from statueset import NET, NET_FOOT_Y, ROOM, Room, State, cage_form, hemp, net_bag
 from kit.blender import *
+from kit.blender.icon import icon
 from kit.blender.output import grade, trace
 from kit import files
 
@@ -194,8 +195,4 @@ def shard_form(seed=3):
 def shard(job):
     """The shard held to the rope; the game turns it a quarter clockwise, so its sharp edge, up
     here, saws across the rope."""
-    size = (60, 60)
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=size).use()
-    view.fit(put(shard_form(), (0, 0, 0), (-35, 0, 0)), Rect(30, 30, 60, 60), 0.9)
-    icon_rig()
-    sprite(job, "potterysharduse.png")
+    icon(job, "potterysharduse.png", shard_form(), (-35, 0, 0), 0.9, size=(60, 60))

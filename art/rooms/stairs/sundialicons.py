@@ -3,15 +3,10 @@ forge's furnace top, from the same model as the cavity shows, lit by the shared 
 
 from rooms.forge.furnacetop import wax_form
 from kit.blender import *
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
+from kit.blender.icon import icon
 
 
 @picture("waximprintui.png", scene="hud", kind="icon")
 def waximprintui(job):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    wax = wax_form()
     # Tipped up toward the player, so the raised sign catches the light.
-    view.fit(put(wax, (0, 0, 0), (-24, 0, 8)), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.9)
-    icon_rig()
-    sprite(job, "waximprintui.png")
+    icon(job, "waximprintui.png", wax_form(), (-24, 0, 8), 0.9)

@@ -2,9 +2,8 @@
 into a coil, its leaves as on the door's."""
 
 from kit.blender import *
+from kit.blender.icon import icon
 from telescopeset import leaf_form, leafy
-
-SIZE = (180, 196)  # twice the bar's 90 x 98
 
 
 def vine_coil(seed=40):
@@ -29,8 +28,5 @@ def vine_coil(seed=40):
 
 @picture("vineui.png", scene="hud", kind="icon")
 def vineui(job):
-    view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
     # The coil lies flat, seen from above a little tipped, its tail trailing to the lower right.
-    view.fit(put(vine_coil(), (0, 0, 0), (18, 0, -20)), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.92)
-    icon_rig()
-    sprite(job, "vineui.png")
+    icon(job, "vineui.png", vine_coil(), (18, 0, -20), 0.92)

@@ -18,7 +18,6 @@ def room(job, **state):
     return Room(job, State(**state))
 
 
-
 @picture("telescoperoom.jpg", scene=SCENE)
 def telescoperoom(job):
     r = room(job)

@@ -40,7 +40,6 @@ class State:
     wheels_shown: bool = True
 
 
-
 def on_wall(x, y, out=0.0, camera=None):
     """World point of the back wall seen at far screen (x, y), `out` metres in front of it."""
     return (camera or VIEW).hit(x, y, (0, D - out, 0), (0, 1, 0))

@@ -16,10 +16,38 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing missing packages: ${missing[*]}"
-  local sudo=""
+  apt_get update -qq
+  apt_get install -y -qq "${missing[@]}"
+}
+
+# apt_get ARGS...: apt-get (through sudo when not root). While another install holds one of the
+# package manager's locks (an automatic update often does), it waits and tries again, for up to
+# PACKAGE_LOCK_WAIT seconds (300 by default), and fails with one line when that runs out. Any
+# other failure is reported at once, with apt-get's own messages.
+apt_get() {
+  local sudo="" limit="${PACKAGE_LOCK_WAIT:-300}" waited="" err rc
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+  local deadline=$((SECONDS + limit))
+  err="$(mktemp)"
+  while :; do
+    rc=0
+    $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$err" || rc=$?
+    if [ "$rc" -eq 0 ] || ! grep -q "Could not get lock" "$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return "$rc"
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      rm -f "$err"
+      echo "Another install still holds the package manager after ${limit} s; let it finish and try again." >&2
+      return 1
+    fi
+    if [ -z "$waited" ]; then
+      echo "Another install holds the package manager; waiting for it (up to ${limit} s)..."
+      waited=1
+    fi
+    sleep 2
+  done
 }
 
 jobs_for_machine() {

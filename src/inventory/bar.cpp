@@ -31,16 +31,15 @@ void placeIcons(GameState& g) {
   g.dirty = true;
 }
 
-// The take without its layout; false when the item was held already and nothing changed.
-bool give(GameState& g, Item item, const std::function<void()>& refresh, Item component) {
-  if (g.flags(item).pickup != 0) return false;
+// The take without its layout; an item held already changes nothing.
+void give(GameState& g, Item item, const std::function<void()>& refresh, Item component) {
+  if (g.flags(item).pickup != 0) return;
   g.setRemove(item, 1);
   if (component != Item::none) g.setRemove(component, 1);
   g.setPickup(item, 1);
   g.hud.icons[position(item)]->visible = true;
   if (refresh) refresh();
   if (const int k = freeSlot(g)) g.setSlot(k, item);
-  return true;
 }
 
 // The use-up without the display refresh that follows it.
@@ -64,15 +63,6 @@ bool seatWaiting(GameState& g) {
     moved = true;
   }
   return moved;
-}
-
-// The layout after a take: with the pickup sound when an item was given, silent when not.
-void layOut(GameState& g, bool given) {
-  if (given) {
-    updateuiposition(g);
-  } else {
-    placeIcons(g);
-  }
 }
 
 }  // namespace
@@ -108,9 +98,10 @@ void updateuiposition(GameState& g) {
 
 void takeitem(Room& room, Item item, const std::function<void()>& refresh, Item component) {
   GameState& g = room.game();
-  const bool given = give(g, item, refresh, component);
+  give(g, item, refresh, component);
   seatWaiting(g);
-  layOut(g, given);
+  // The layout follows every take, with its pickup sound, also when nothing was given.
+  updateuiposition(g);
 }
 
 void useupitem(Room& room, Item item) {
@@ -130,9 +121,9 @@ void exchangeitem(Room& room, Item used, Item received, const std::function<void
   checkpickupvisible(g);
   if (between) between();
   // The received item is seated before any waiting one, so it takes the slot just freed.
-  const bool given = give(g, received, refresh, component);
+  give(g, received, refresh, component);
   seatWaiting(g);
-  layOut(g, given);
+  updateuiposition(g);
 }
 
 }  // namespace tv

@@ -41,8 +41,9 @@ void selectcheck(GameState& g, Item item);
 // Gives the item: held and taken, icon shown, `refresh` (the room's redraw from its flags), the
 // lowest free slot, then the layout with the pickup sound. `component` is a second item whose
 // taken flag the take sets too (the halves of the bow and arrow). An item already held changes
-// nothing and sounds nothing. Taken while all ten slots are full, the item is held without a slot
-// and moves into the first slot that a later use-up frees.
+// nothing, but the layout runs all the same and the pickup still sounds. Taken while all ten
+// slots are full, the item is held without a slot and moves into the first slot that a later
+// use-up frees.
 void takeitem(Room& room, Item item, const std::function<void()>& refresh = {},
               Item component = Item::none);
 
@@ -53,7 +54,8 @@ void useupitem(Room& room, Item item);
 
 // `used` is used up and `received` given in the same tap: the use-up with its display refresh,
 // then the room's `between` steps, then the take (with `refresh` and `component` as for
-// `takeitem`) and its layout. The item received lands in the lowest free slot once the used one's
+// `takeitem`) and its layout, whose pickup sound follows the room's own sounds even when the item
+// received was held already. The item received lands in the lowest free slot once the used one's
 // slot is free, so it finds a place whenever the used item had one.
 void exchangeitem(Room& room, Item used, Item received, const std::function<void()>& between = {},
                   const std::function<void()>& refresh = {}, Item component = Item::none);

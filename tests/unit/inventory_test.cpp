@@ -361,7 +361,7 @@ TEST(BarSelection, ShowsTheItemsNameAndFramesItsSlotAndASecondTapPutsItBack) {
   EXPECT_EQ(t.box("swordtwoselected"), "0");
 }
 
-TEST(BarFaults, TakingAnItemAlreadyHeldChangesAndSoundsNothing) {
+TEST(BarFaults, TakingAnItemAlreadyHeldChangesNothingButTheLayoutStillSounds) {
   Castle t({Item::hook, Item::none, Item::cellkey});
   t.enter();
   const StoreMap before = t.g().box.values();
@@ -370,12 +370,20 @@ TEST(BarFaults, TakingAnItemAlreadyHeldChangesAndSoundsNothing) {
   EXPECT_EQ(refreshes, 0);
   EXPECT_EQ(t.g().box.values(), before);
   EXPECT_EQ(t.bar(), padded({Item::hook, Item::none, Item::cellkey}));
-  EXPECT_EQ(t.plays(kPickup), 0);
+  // Nothing was given, yet the layout that follows every take sounds the pickup.
+  EXPECT_EQ(t.plays(kPickup), 1);
 
-  // Inside an exchange the used item still goes; the one received stays in its own slot, once.
-  exchangeitem(t.room(), Item::hook, Item::cellkey);
+  // Inside an exchange the used item still goes; the one received stays in its own slot, once,
+  // and the pickup sounds after the room's own sound, on channel 4.
+  t.g().mixer.clearPlayed();
+  exchangeitem(t.room(), Item::hook, Item::cellkey,
+               [&] { t.room().play("sounds/chainsbreak.mp3"); });
   EXPECT_EQ(t.bar(), padded({Item::none, Item::none, Item::cellkey}));
-  EXPECT_EQ(t.plays(kPickup), 0);
+  EXPECT_EQ(t.g().box.values().at("cellkeypickup"), before.at("cellkeypickup"));
+  const std::vector<std::string> expected = {"sounds/chainsbreak.mp3", kPickup};
+  EXPECT_EQ(t.g().mixer.played(), expected);
+  ASSERT_TRUE(t.g().mixer.playing(kPickupChannel));
+  EXPECT_EQ(t.g().mixer.playing(kPickupChannel)->path, kPickup);
 }
 
 TEST(BarFaults, UsingUpAnItemNotHeldChangesNoFlagOrSlot) {

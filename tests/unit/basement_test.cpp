@@ -1,5 +1,6 @@
 // The pedestal's line puzzle: the two moves, how the formations draw the lines, when a door symbol
-// lights, and that both symbols can be reached from a new game by the moves alone.
+// lights, and that both symbols can be reached from a new game by the moves alone; and the door's
+// lightning, played on a headless machine.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/room.hpp"
+#include "core/state.hpp"
 #include "rooms/basement/pedestal.hpp"
+#include "tools/play/runner.hpp"
 
 namespace tv::rooms::pedestal {
 namespace {
@@ -256,3 +260,60 @@ TEST(Pedestal, BothSymbolsCanBeSetFromANewGameByTheMovesAlone) {
 
 }  // namespace
 }  // namespace tv::rooms::pedestal
+
+namespace tv {
+namespace {
+
+// Both symbols lit, the lantern burning and the pedestal still at the lower pattern, the reveal
+// not yet seen: each visit of the door plays the lightning and leaves for the basement.
+TEST(BasementDoor, ATouchOnALitSymbolRestartsTheLightningAndTheRoomStillLeavesOnce) {
+  play::Options options;
+  options.assets = "no-assets-here";
+  play::Session s(options);
+  StoreMap& m = s.store.saved["settings"];
+  m["bmentlanterndoorlit"] = 1;
+  m["bmentsymbol1active"] = 1;
+  m["bmentsymbol2active"] = 1;
+  m["pedestalpos"] = rooms::pedestal::kLowerSymbol.formation;
+  for (int line = 1; line <= rooms::pedestal::kLines; ++line)
+    m["pedestalround" + std::to_string(line) + "pos"] =
+        rooms::pedestal::kLowerSymbol.lines[line - 1];
+  s.launch();
+  GameState& g = s.state();
+  g.scenes.gotoScene("basementdoor");
+  g.scenes.settle();
+  const auto emitting = [&g] {
+    int n = 0;
+    for (const char* e : {"E1", "E2", "E3", "E1botarc", "E2botflare", "E3botflare"})
+      n += g.room->particles().find(e)->running();
+    return n;
+  };
+  EXPECT_EQ(emitting(), 6);
+  s.wait(1200);  // the first lightning has stopped; the way back is 300 ms off
+  ASSERT_EQ(g.scenes.currentName(), "basementdoor");
+  EXPECT_EQ(emitting(), 0);
+  g.mixer.clearPlayed();
+  s.touchAt(562, 356);
+  const std::vector<std::string> sounds = {"sounds/rune.mp3", "sounds/electric.mp3"};
+  EXPECT_EQ(g.mixer.played(), sounds);
+  EXPECT_EQ(emitting(), 6);
+
+  // One arrival in the basement, when the first lightning said, and no second one after it.
+  int arrivals = 0;
+  const SceneBase* shown = g.scenes.current();
+  for (int ms = 0; ms < 6000; ms += 10) {
+    s.wait(10);
+    if (g.scenes.current() == shown) continue;
+    shown = g.scenes.current();
+    EXPECT_EQ(g.scenes.currentName(), "basement");
+    ++arrivals;
+    if (arrivals == 1) {
+      EXPECT_NEAR(ms, 300 + 400, 40);  // the curtain, then the basement
+    }
+  }
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_EQ(g[Key::basementpedestalunlocked], 1);
+}
+
+}  // namespace
+}  // namespace tv

@@ -23,7 +23,7 @@ struct DoorRoom {
   Image* bow;
   Image* bottle;
   Image* broken;
-  bool leaving = false;  // the lightning has begun and the room is on its way to the basement
+  bool leaving = false;  // the room is on its way to the basement
 };
 
 // What tells the two symbols apart.
@@ -130,17 +130,19 @@ void hidebow(Room& room, DoorRoom& d) {
 }
 
 // Both symbols lit and the pedestal not yet seen to open: the lightning, and back to the basement.
-// Once it has begun, touching a lit symbol again does not start it over.
+// A lit symbol touched again meanwhile starts the lightning over, but the room leaves only once,
+// when the first lightning said.
 void checkdoorsymbols(Room& room, DoorRoom& d) {
   if (room[bmentsymbol1active] != 1 || room[bmentsymbol2active] != 1 ||
-      room[basementpedestalunlocked] != 0 || d.leaving)
+      room[basementpedestalunlocked] != 0)
     return;
-  d.leaving = true;
   room.after(1000, [&room] {
     for (const char* e : kEmitters) room.particles().stop(e);
   });
   room.play("sounds/electric.mp3");
   for (const char* e : kEmitters) room.particles().start(e);
+  if (d.leaving) return;
+  d.leaving = true;
   room.after(1500, [&room] { room.go(SceneId::basement); });
 }
 

@@ -14,7 +14,8 @@ apart:
   * The layout advances by frame width - 8 (the font's -5 and the texts' -3). Each frame is at
     least the typeface's own advance plus TRACK plus 8 pixels wide, and keeps PAD_LEFT and
     PAD_RIGHT pixels between the drawn glyph (outline and shadow included) and its sides: two
-    neighbours' outlines may just meet, their fills stay 4 pixels apart.
+    neighbours' outlines may just meet, their fills stay 4 pixels apart. A glyph whose box is too
+    narrow for its pads (the 1) is given bearings: room the layout adds before and after it.
 The first eight frames (digits 0 to 7) have fixed places and sizes; those digits are narrowed where
 needed to fit their boxes.
 """
@@ -73,7 +74,11 @@ PAD_RIGHT = 4  # and its right side, where the shadow falls
 # The f's hook may reach over its right pad (its stem and bar keep PAD_RIGHT): otherwise a wide gap
 # opens after every f. Neighbours' fills still stay 2 pixels apart, as in "fl".
 HOOK_PAD = {"f": 2}
-PAD_ONE = 2  # the 1's box is narrow: it keeps 2 (its outline may touch a neighbour's)
+PAD_ONE = 1  # the 1's box is narrow: its drawing keeps 1, and its bearings (below) keep it clear
+# Room the layout adds before and after a glyph (sheet pixels), beyond its frame. The 1's box is
+# too narrow to keep its pads, so without this "11" reads as one glyph and the 1 crowds its
+# neighbours; with it the 1 keeps clear of both sides like any other glyph, and a little more.
+BEARINGS = {"1": (3, 4)}
 OUTLINE = 2
 SHADOW = 1  # down and right, beyond the outline
 
@@ -166,27 +171,26 @@ def layer(size, rgba, mask):
 
 def draw_one(size4, fill_width):
     """The 1, drawn rather than set: squeezed into its narrow box, the typeface's 1 loses its flag
-    and reads as an l. This one keeps a full stem, a long flag falling to the left and a foot, all
-    within `fill_width` sheet pixels."""
+    and reads as an l. This one keeps a full stem standing to the right, a long flag sloping down
+    to the left edge (the mark that tells it from an l) and a short foot, all within `fill_width`
+    sheet pixels."""
     fill = Image.new("L", size4, 0)
     d = ImageDraw.Draw(fill)
     base = (LINE_TOP + BASELINE) * SS
     top = base - CAP_HEIGHT * SS
     left = PEN_X * SS
     right = left + fill_width * SS
-    stem = 3.6 * SS
-    # The stem stands a little right of centre, leaving the flag room.
-    mid = (left + right) / 2 + 0.6 * SS
-    sx0, sx1 = mid - stem / 2, mid + stem / 2
+    stem = 3.4 * SS
+    # The stem stands right of centre, leaving the flag room.
+    sx1 = right - 0.9 * SS
+    sx0 = sx1 - stem
     d.rectangle((sx0, top, sx1, base), fill=255)
-    # The flag: from the top of the stem down to the left edge.
-    d.polygon([(sx1, top), (sx0, top), (left, top + 7.5 * SS), (left, top + 10 * SS),
-               (sx0, top + 4.2 * SS)], fill=255)  # fmt: skip
-    # The foot, a little wider than the stem on both sides, slightly bracketed.
-    d.rectangle((left + 0.3 * SS, base - 2.2 * SS, right - 0.3 * SS, base), fill=255)
-    d.polygon([(sx0, base - 2.2 * SS), (sx0 - 1.2 * SS, base - 2.2 * SS), (sx0, base - 4 * SS)],
-              fill=255)  # fmt: skip
-    d.polygon([(sx1, base - 2.2 * SS), (sx1 + 1.2 * SS, base - 2.2 * SS), (sx1, base - 4 * SS)],
+    # The flag: from the top of the stem, a long slope down to the left edge.
+    d.polygon([(sx1, top), (sx0 - 0.2 * SS, top), (left, top + 9.5 * SS), (left, top + 12 * SS),
+               (sx0, top + 6 * SS)], fill=255)  # fmt: skip
+    # The foot: short, a little past the stem on both sides, slightly bracketed.
+    d.rectangle((sx0 - 1.1 * SS, base - 2 * SS, right, base), fill=255)
+    d.polygon([(sx0, base - 2 * SS), (sx0 - 1.1 * SS, base - 2 * SS), (sx0, base - 3.6 * SS)],
               fill=255)  # fmt: skip
     return fill
 
@@ -242,7 +246,12 @@ def cut_glyph(font, ch, gradient):
         pads = (PAD_ONE, PAD_ONE) if ch == "1" else (PAD_LEFT, PAD_RIGHT)
         room = width - sum(pads)
         if ch == "1":
-            img = draw_glyph(font, ch, gradient, fill_width=room - 2 * OUTLINE - SHADOW)
+            # Its soft edges may spill a pixel: narrow the drawing until, outlined, it fits.
+            fill_w = room - 2 * OUTLINE - SHADOW
+            img = draw_glyph(font, ch, gradient, fill_width=fill_w)
+            while ink_box(img)[2] - ink_box(img)[0] > room:
+                fill_w -= 0.25
+                img = draw_glyph(font, ch, gradient, fill_width=fill_w)
         else:
             img = draw_glyph(font, ch, gradient)
         box = ink_box(img)
@@ -340,6 +349,14 @@ def main():
         if ch in OFFSETS:
             glyph = "'\\''" if ch == "'" else f"'{ch}'"
             lines.append(f"    {{{glyph}, {OFFSETS[ch]}}},")
+    lines += [
+        "};",
+        "",
+        "// Room added before and after a glyph, beyond its frame (sheet pixels).",
+        "constexpr SheetBearing kSheetBearings[] = {",
+    ]
+    for ch, (before, after) in BEARINGS.items():
+        lines.append(f"    {{'{ch}', {before}, {after}}},")
     lines.append("};")
     with open(TABLE_OUT, "w") as out:
         out.write("\n".join(lines) + "\n")

@@ -186,22 +186,10 @@ def on_backdrop(job, scene, name, colour, body):
 @picture("areyousurebox.jpg", scene="options", kind="flat", engine="python")
 def confirm_box(job):
     """The box that asks before a reset or a skip: a square board (it is laid on the backdrop and
-    on the hint board alike) with a brass-edged well under each answer, where the screen letters
-    its Yes and No (the options screen's last two touch areas; the hint screen puts them alike)."""
+    on the hint board alike). The screen letters its Yes and No on it, and only the lettering
+    takes a touch, so the board paints no button frames round them that would promise more."""
     w, h = 480, 240
     colour, body = panel(w, h, 70, rim=12, square=True)
-    box = job.rect("options", "areyousurebox.jpg")
-    wells, floors = np.zeros((h, w)), np.zeros((h, w))
-    for a in job.areas("options")[-2:]:
-        cx, cy = a.x - (box.x - w / 2), a.y - (box.y - h / 2)
-        for field, inset in ((wells, 0), (floors, 4)):
-            field[:] = np.maximum(field, shape_mask(
-                w, h, lambda c: (rounded_rect(c, cx - 58 + inset, cy - 22 + inset, 116 - 2 * inset, 44 - 2 * inset, 10 - inset), c.fill()), 1))  # fmt: skip
-    brass = flat.metal(w, h, 74, (150, 110, 52), (226, 188, 112))
-    rim = np.clip(wells - floors, 0, 1)
-    lit = relief(3 * blur(wells, 1.2) - 2 * blur(floors, 1.2), brass, gloss=0.3)
-    colour = colour * (1 - 0.4 * floors * (1 - 0.3 * blur(floors, 4)))[..., None]
-    colour = colour * (1 - rim[..., None]) + lit * rim[..., None]
     files.save(colour, job.path("areyousurebox.jpg"))
 
 
@@ -275,34 +263,34 @@ def pages(job):
     files.save(framed(three.crop((100, 140, 1000, 640)), w, h), job.path("howtoplay3.jpg"))
 
 
-GAMES = [("Emberfall", (120, 40, 20)), ("The Salt Tower", (30, 60, 90)), ("Gloamwood", (30, 70, 40)),
-         ("Lanternwick", (80, 50, 100))]  # fmt: skip
+# The maker's other games, in the order of the more-games areas (upper left, lower left, upper
+# right, lower right, middle): each tile names the game its area opens.
+GAMES = [("Lanternfall", (80, 50, 100)), ("The Drowned Orchard", (26, 66, 74)),
+         ("Clockmoor", (60, 70, 44)), ("Saltmarsh Abbey", (30, 60, 90)),
+         ("Emberwick", (120, 40, 20))]  # fmt: skip
+TILES = [(337, 188, 164, 124), (337, 372, 170, 128), (791, 189, 163, 122), (791, 372, 163, 123),
+         (568, 321, 163, 143)]  # fmt: skip
+# The three pages beneath them, left to right: microblog, social network, video.
+PAGES = [((617, 521), "microblog"), ((728, 521), "social"), ((839, 521), "video")]
 
 
 @picture("moregamesselect.jpg", scene="moregames", kind="flat", engine="python")
 def more_games(job):
-    """The maker's other games (imagined, our own) and three signs for news, mail and reviews."""
+    """The maker's other games (imagined, our own), each on the tile its link lies over, and three
+    signs of our own for the maker's microblog, social page and videos."""
     w, h = 700, 500
     board = on_backdrop(job, "moregames", "moregamesselect.jpg", *panel(w, h, 73))
     base = Image.fromarray(board.round().clip(0, 255).astype("u1"), "RGB").convert("RGBA")
     left, top = 567 - w / 2, 326 - h / 2
-    tiles = [
-        ((337, 188, 164, 124), 0),
-        ((337, 372, 170, 128), 1),
-        ((791, 189, 163, 122), 2),
-        ((791, 372, 163, 123), 3),
-    ]
-    for (x, y, tw, th), k in tiles:
+    for k, (x, y, tw, th) in enumerate(TILES):
         title, tint = GAMES[k]
         card = card_scene(k, tw - 16, th - 16)
         tile = Image.fromarray(framed(Image.fromarray(card), tw, th).clip(0, 255).astype("u1"))
         tile = tile.convert("RGBA")
-        words = flat.fit_into(flat.lettering(title, 48, "book", stroke=4, shadow=2), tw - 24, 34)
-        tile.alpha_composite(words, (12, th - 44))
+        words = flat.fit_into(flat.lettering(title, 48, "book", stroke=4, shadow=2), tw - 22, 34)
+        tile.alpha_composite(words, (11, th - 44))
         base.alpha_composite(tile, (int(x - tw / 2 - left), int(y - th / 2 - top)))
-    seal = Image.open(job.path("qvxlogo.png")).convert("RGBA").resize((140, 140), Image.LANCZOS)
-    base.alpha_composite(seal, (int(568 - 70 - left), int(321 - 70 - top)))
-    for (x, y), sign in zip(((617, 521), (728, 521), (839, 521)), ("news", "mail", "star")):
+    for (x, y), sign in PAGES:
         icon = sign_icon(sign, 96)
         base.alpha_composite(icon, (int(x - 48 - left), int(y - 48 - top)))
     files.save(np.array(base.convert("RGB"), float), job.path("moregamesselect.jpg"))
@@ -321,35 +309,7 @@ def card_scene(k, w, h, s=2):
     glow = np.zeros((H, W))
 
     def land(c):
-        if k == 0:  # Emberfall: a fire mountain
-            c.move_to(0, H)
-            c.line_to(0, H * 0.78)
-            c.line_to(W * 0.3, H * 0.5)
-            c.line_to(W * 0.44, H * 0.3)
-            c.line_to(W * 0.56, H * 0.3)
-            c.line_to(W * 0.72, H * 0.55)
-            c.line_to(W, H * 0.72)
-            c.line_to(W, H)
-        elif k == 1:  # The Salt Tower: a tower on a rock in the sea
-            c.rectangle(0, H * 0.8, W, H * 0.2)
-            c.move_to(W * 0.3, H * 0.82)
-            c.line_to(W * 0.38, H * 0.66)
-            c.line_to(W * 0.62, H * 0.64)
-            c.line_to(W * 0.72, H * 0.82)
-            c.close_path()
-            c.rectangle(W * 0.44, H * 0.22, W * 0.12, H * 0.44)
-            for i in range(3):
-                c.rectangle(W * (0.43 + i * 0.05), H * 0.17, W * 0.035, H * 0.06)
-        elif k == 2:  # Gloamwood: a wood of firs
-            c.rectangle(0, H * 0.86, W, H * 0.14)
-            rng = np.random.RandomState(7)
-            for i in range(9):
-                fx, fh = W * (i + 0.3 * rng.rand()) / 8, H * (0.35 + 0.35 * rng.rand())
-                c.move_to(fx - W * 0.07, H * 0.9)
-                c.line_to(fx, H * 0.9 - fh)
-                c.line_to(fx + W * 0.07, H * 0.9)
-                c.close_path()
-        else:  # Lanternwick: a lantern hanging from a bracket
+        if k == 0:  # Lanternfall: a lantern hanging from a bracket
             c.rectangle(W * 0.2, H * 0.08, W * 0.5, H * 0.04)
             c.rectangle(W * 0.44, H * 0.12, W * 0.012, H * 0.12)
             c.move_to(W * 0.38, H * 0.3)
@@ -361,21 +321,71 @@ def card_scene(k, w, h, s=2):
             c.rectangle(W * 0.38, H * 0.6, W * 0.18, H * 0.04)
             for fx in (0.385, 0.535):
                 c.rectangle(W * fx, H * 0.3, W * 0.025, H * 0.32)
+        elif k == 1:  # The Drowned Orchard: round-crowned trees standing in still water
+            c.rectangle(0, H * 0.62, W, H * 0.38)
+            for i, (fx, r) in enumerate(((0.14, 0.11), (0.38, 0.14), (0.63, 0.12), (0.86, 0.1))):
+                c.rectangle(W * (fx - 0.012), H * 0.36, W * 0.024, H * 0.3)
+                c.arc(W * fx, H * (0.4 - r), W * r, 0, 2 * math.pi)
+                c.fill()
+        elif k == 2:  # Clockmoor: a clock tower on a rolling moor
+            c.move_to(0, H)
+            c.line_to(0, H * 0.74)
+            c.curve_to(W * 0.3, H * 0.64, W * 0.6, H * 0.8, W, H * 0.7)
+            c.line_to(W, H)
+            c.close_path()
+            c.rectangle(W * 0.43, H * 0.26, W * 0.14, H * 0.48)
+            c.move_to(W * 0.41, H * 0.27)
+            c.line_to(W * 0.5, H * 0.06)
+            c.line_to(W * 0.59, H * 0.27)
+            c.close_path()
+        elif k == 3:  # Saltmarsh Abbey: a church with a bell tower on a flat marsh of reeds
+            c.rectangle(0, H * 0.8, W, H * 0.2)
+            c.rectangle(W * 0.3, H * 0.5, W * 0.34, H * 0.32)
+            c.move_to(W * 0.28, H * 0.51)
+            c.line_to(W * 0.47, H * 0.36)
+            c.line_to(W * 0.66, H * 0.51)
+            c.close_path()
+            c.rectangle(W * 0.62, H * 0.26, W * 0.1, H * 0.56)
+            c.move_to(W * 0.61, H * 0.27)
+            c.line_to(W * 0.67, H * 0.14)
+            c.line_to(W * 0.73, H * 0.27)
+            c.close_path()
+            rng = np.random.RandomState(5)
+            for i in range(26):
+                fx = W * rng.rand()
+                c.rectangle(fx, H * (0.72 + 0.06 * rng.rand()), W * 0.006, H * 0.1)
+        else:  # Emberwick: a fire mountain
+            c.move_to(0, H)
+            c.line_to(0, H * 0.78)
+            c.line_to(W * 0.3, H * 0.5)
+            c.line_to(W * 0.44, H * 0.3)
+            c.line_to(W * 0.56, H * 0.3)
+            c.line_to(W * 0.72, H * 0.55)
+            c.line_to(W, H * 0.72)
+            c.line_to(W, H)
         c.fill()
 
     dark = shape_mask(W, H, land, 1)
     if k == 0:
+        glow = np.exp(-((x + W * 0.03) ** 2 + (y + H * 0.04) ** 2) / (W * 0.09) ** 2)
+    elif k == 1:
+        moon = np.exp(-(((x - W * 0.3) ** 2 + (y + H * 0.36) ** 2) / (W * 0.05) ** 2))
+        ripples = (np.sin(y * 0.9) > 0.7) * (t > 0.66) * np.exp(-(((x - W * 0.3) / (W * 0.06)) ** 2))
+        glow = np.maximum(moon, blur(ripples.astype(float), 1) * 0.8)
+    elif k == 2:  # the lit clock face
+        face = np.hypot(x, y + H * 0.1) < W * 0.045
+        glow = np.maximum(blur(face.astype(float), 1.2) * 1.2, 0.35 * np.exp(-(np.hypot(x, y + H * 0.1) / (W * 0.12)) ** 2))
+        hands = (np.abs(x) < W * 0.004) & (y + H * 0.1 < 0) & (y + H * 0.1 > -W * 0.035)
+        hands |= (np.abs(y + H * 0.1) < W * 0.004) & (x > 0) & (x < W * 0.026)
+        glow = glow * (1 - hands)
+    elif k == 3:  # lit windows and a low moon
+        windows = ((np.abs(y - H * 0.14) < H * 0.045) & (np.abs(((x + W * 0.03) % (W * 0.07)) - W * 0.035) < W * 0.01)
+                   & (x > -W * 0.17) & (x < W * 0.1))  # fmt: skip
+        glow = np.maximum(windows * 1.0, np.exp(-(((x + W * 0.3) ** 2 + (y + H * 0.3) ** 2) / (W * 0.06) ** 2)))
+    else:
         glow = np.exp(-(((x) / (W * 0.09)) ** 2) - (((y + H * 0.2) / (H * 0.14)) ** 2))
         sparks = (fbm(W, H, 2, 90, 1) > 0.91) * (t < 0.4)
         glow = np.maximum(glow, blur(sparks.astype(float), 1.2) * 1.5)
-    elif k == 1:
-        glow = np.exp(-(((x - W * 0.3) ** 2 + (y + H * 0.3) ** 2) / (W * 0.06) ** 2))
-        glow = np.maximum(glow, ((np.abs(y + H * 0.02) < H * 0.025) & (np.abs(x) < W * 0.03)) * 1.0)
-    elif k == 2:
-        flies = (fbm(W, H, 2, 91, 1) > 0.93) * (t > 0.45)
-        glow = blur(flies.astype(float), 1.5) * 2
-    else:
-        glow = np.exp(-((x + W * 0.03) ** 2 + (y + H * 0.04) ** 2) / (W * 0.09) ** 2)
     night = np.array(tint) * 0.18
     out = sky * (1 - dark[..., None]) + night * dark[..., None]
     warm = np.array((255, 214, 130))
@@ -386,36 +396,52 @@ def card_scene(k, w, h, s=2):
 
 
 def sign_icon(kind, size):
-    """Generic signs of our own: a scroll (news), a sealed letter (mail), a star (reviews)."""
+    """Generic signs of our own: a speech bubble (microblog), two figures side by side (social
+    network), a screen with a play mark (video)."""
     s = size * 2
     cx = cy = s / 2
 
     def draw(c):
-        if kind == "star":
-            for i in range(10):
-                r = s * (0.42 if i % 2 == 0 else 0.18)
-                a = -math.pi / 2 + i * math.pi / 5
-                (c.move_to if i == 0 else c.line_to)(cx + r * math.cos(a), cy + r * math.sin(a))
+        if kind == "microblog":  # a speech bubble with its tail
+            rounded_rect(c, s * 0.16, s * 0.24, s * 0.68, s * 0.42, 18)
+            c.fill()
+            c.move_to(s * 0.3, s * 0.6)
+            c.line_to(s * 0.26, s * 0.8)
+            c.line_to(s * 0.46, s * 0.62)
             c.close_path()
             c.fill()
-        elif kind == "mail":
-            rounded_rect(c, s * 0.12, s * 0.25, s * 0.76, s * 0.5, 8)
-            c.fill()
-        else:
-            rounded_rect(c, s * 0.2, s * 0.15, s * 0.6, s * 0.7, 10)
+        elif kind == "social":  # two heads and shoulders, one before the other
+            for fx, fy, r in ((0.6, 0.34, 0.1), (0.4, 0.4, 0.115)):
+                c.arc(s * fx, s * fy, s * r, 0, 2 * math.pi)
+                c.fill()
+                c.save()
+                c.translate(s * fx, s * (fy + r * 2.9))
+                c.scale(r * 2.0, r * 1.5)
+                c.arc(0, 0, s, math.pi, 2 * math.pi)
+                c.restore()
+                c.close_path()
+                c.fill()
+        else:  # a screen with a play mark
+            rounded_rect(c, s * 0.14, s * 0.26, s * 0.72, s * 0.48, 12)
             c.fill()
 
     def lines(c):
-        c.set_line_width(s * 0.05)
-        if kind == "mail":  # the envelope's flap
-            c.move_to(s * 0.14, s * 0.28)
-            c.line_to(cx, cy + s * 0.05)
-            c.line_to(s * 0.86, s * 0.28)
-        elif kind == "news":  # lines of writing
-            for k in range(4):
-                c.move_to(s * 0.3, s * (0.3 + 0.13 * k))
-                c.line_to(s * 0.7, s * (0.3 + 0.13 * k))
-        c.stroke()
+        if kind == "microblog":  # short lines of writing in the bubble
+            c.set_line_width(s * 0.045)
+            for k, length in enumerate((0.42, 0.3)):
+                c.move_to(s * 0.29, s * (0.37 + 0.13 * k))
+                c.line_to(s * (0.29 + length), s * (0.37 + 0.13 * k))
+            c.stroke()
+        elif kind == "social":  # a parting line between the two figures
+            c.set_line_width(s * 0.03)
+            c.arc(s * 0.4, s * 0.4, s * 0.13, -1.2, 1.2)
+            c.stroke()
+        else:  # the play triangle
+            c.move_to(s * 0.43, s * 0.38)
+            c.line_to(s * 0.61, s * 0.5)
+            c.line_to(s * 0.43, s * 0.62)
+            c.close_path()
+            c.fill()
 
     mask = shape_mask(s, s, draw, 1)
     ink = shape_mask(s, s, lines, 1) * mask

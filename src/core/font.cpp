@@ -12,6 +12,10 @@ struct SheetOffset {
   char glyph;
   int offset;
 };
+struct SheetBearing {
+  char glyph;
+  int before, after;
+};
 
 #include "core/font_frames.inc"
 
@@ -46,6 +50,8 @@ std::unique_ptr<BitmapFont> makeCustomFont() {
                                            kFontSpaceWidth, kFontCharSpacing, kFontLineSpacing);
   font->setScale(kFontScale);
   for (const GlyphOffset& o : kGlyphOffsets) font->setOffset(o.glyph, o.offset);
+  for (const SheetBearing& b : kSheetBearings)
+    font->setBearing(b.glyph, static_cast<float>(b.before), static_cast<float>(b.after));
   return font;
 }
 

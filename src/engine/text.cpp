@@ -39,6 +39,11 @@ void BitmapFont::setOffset(char glyph, float offset) {
   offset_[byte(glyph)] = offset;
 }
 
+void BitmapFont::setBearing(char glyph, float before, float after) {
+  before_[byte(glyph)] = before;
+  after_[byte(glyph)] = after;
+}
+
 BitmapFont::Layout BitmapFont::layout(const std::string& text, float wrap, bool centred,
                                       float charSpacing, float lineSpacing) const {
   const float step = charSpacing_ + charSpacing;  // added to every advance
@@ -77,9 +82,10 @@ BitmapFont::Layout BitmapFont::layout(const std::string& text, float wrap, bool 
         const int k = index_[byte(text[j])];
         if (k < 0) continue;
         const GlyphFrame& f = frames_[static_cast<std::size_t>(k)];
-        word.push_back({&f, wordPen, offset_[byte(text[j])], typed++});
-        wordWidth = wordPen + f.width;
-        wordPen += f.width + step;
+        const float x = wordPen + before_[byte(text[j])];
+        word.push_back({&f, x, offset_[byte(text[j])], typed++});
+        wordWidth = x + f.width;
+        wordPen = x + f.width + after_[byte(text[j])] + step;
       }
       if (word.empty()) continue;
       Line* line = &lines.back();

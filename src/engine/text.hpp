@@ -25,6 +25,9 @@ class BitmapFont {
   float scale() const { return scale_; }
   void setScale(float s) { scale_ = s; }
   void setOffset(char glyph, float offset);
+  // Extra room before and after a glyph, in sheet pixels, for a glyph whose frame is narrower
+  // than its drawing needs to keep clear of its neighbours.
+  void setBearing(char glyph, float before, float after);
 
   struct Placed {
     const GlyphFrame* frame;
@@ -42,7 +45,8 @@ class BitmapFont {
   //
   // Every size is in sheet pixels, scaled with the glyphs when drawn. A glyph advances by its frame
   // width plus the font's and the text's character spacing, and so does a space, whose width
-  // stands in for the frame's. Lines lie the tallest frame plus both line spacings apart. A
+  // stands in for the frame's; a glyph with a bearing has that much more room before and after
+  // it. Lines lie the tallest frame plus both line spacings apart. A
   // glyph is drawn its vertical offset lower (negative: higher). Characters outside the glyph
   // order, other than space and newline, are skipped. The block is the drawn extent: it starts at
   // the first glyph of the widest line and at the highest glyph top, and ends at the last frame's
@@ -55,6 +59,7 @@ class BitmapFont {
   std::vector<GlyphFrame> frames_;
   int index_[256];
   float offset_[256] = {};
+  float before_[256] = {}, after_[256] = {};
   float space_, charSpacing_, lineSpacing_;
   float lineHeight_ = 0;
   float scale_ = 1;

@@ -167,6 +167,28 @@ TEST_F(FontTest, SpacingsAreSheetPixelsAddedToEachAdvance) {
   EXPECT_FLOAT_EQ(loose.glyphs[1].y - loose.glyphs[0].y, tallest - 4 + 10);
 }
 
+// The 1's frame is narrower than its drawing needs: the font gives it room on both sides, so that
+// "11" reads as two glyphs and a 1 keeps as clear of its neighbours as any two letters do (their
+// outlines may just meet). The drawn part of a frame lies 3 pixels in from its left side and 4 from
+// its right; the 1's, 1 from each.
+TEST_F(FontTest, TheOneKeepsClearOfItsNeighbours) {
+  const auto pads = [](char c) { return c == '1' ? std::pair(1.f, 1.f) : std::pair(3.f, 4.f); };
+  for (const char* pair : {"HH", "11", "1h", "h1", "21", "13", "l1", "1l"}) {
+    const auto two = lay(pair);
+    ASSERT_EQ(two.glyphs.size(), 2u) << pair;
+    const auto& [a, b] = std::pair(two.glyphs[0], two.glyphs[1]);
+    const float firstEnds = a.x + a.frame->width - pads(pair[0]).second;
+    const float secondStarts = b.x + pads(pair[1]).first;
+    EXPECT_LE(firstEnds - secondStarts, 1.f) << pair;
+  }
+  // The room is between glyphs only: a lone 1's block is its frame, and "11" ends at its last frame.
+  const auto one = lay("1");
+  EXPECT_FLOAT_EQ(one.glyphs[0].x, 0);
+  EXPECT_FLOAT_EQ(one.width, one.glyphs[0].frame->width);
+  const auto eleven = lay("11");
+  EXPECT_FLOAT_EQ(eleven.width, eleven.glyphs[1].x + eleven.glyphs[1].frame->width);
+}
+
 TEST_F(FontTest, GlyphsAreDrawnAtTheirVerticalOffsets) {
   const std::pair<char, float> cases[] = {{'g', 9},  {'p', 9},   {'q', 9}, {'y', 9}, {'.', 13},
                                           {',', 15}, {'\'', -9}, {'b', 1}, {'M', 4}, {'d', 0}};

@@ -11,7 +11,7 @@ from kit.flat import blur
 from kit.picture import picture
 
 from kit.glyphs import tree as treeglyphs
-from core.journalpage import INK, ink, laid, paper
+from core.journalpage import INK, ink, laid, paper, write
 
 FADED = (92, 62, 38)  # the knight's page: a little darker than the book's
 
@@ -91,9 +91,7 @@ def journalknightsymbols(job):
     w, h = 460, 360
     a = paper(w, h, 8, 18)
     image = Image.fromarray(a.clip(0, 255).astype("u1"))
-    font = ImageFont.truetype(flat.FONTS["caps"], 26)
-    title = "The knight's breastplate"
-    ImageDraw.Draw(image).text(((w - font.getlength(title)) / 2, 18), title, font=font, fill=INK)
+    write(image, "The knight's breastplate", (w / 2, 30))
     a = np.array(image, float)
 
     def plate(ctx):

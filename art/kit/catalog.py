@@ -10,7 +10,7 @@ import json
 import os
 import re
 
-from kit import paths
+from kit import emitters, paths
 
 # First guesses of a target's time in seconds (draft, final), until it has been measured once.
 COST = {
@@ -80,7 +80,12 @@ class Target:
             with open(os.path.join(paths.ART, f), "rb") as data:
                 h.update(f.encode() + data.read())
         if self.scene:
-            h.update(json.dumps(layout.scene_entry(self.scene), sort_keys=True).encode())
+            # The emitters count only for the pictures that say they read them (below).
+            entry = {k: v for k, v in layout.scene_entry(self.scene).items() if k != "emitters"}
+            h.update(json.dumps(entry, sort_keys=True).encode())
+        if "emitters" in self.options:
+            read = emitters.digest_entry(layout, self.options["emitters"], self.scene)
+            h.update(json.dumps(read, sort_keys=True).encode())
         return h.hexdigest()[:16]
 
 

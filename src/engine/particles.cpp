@@ -72,6 +72,13 @@ Emitter::~Emitter() {
   }
 }
 
+std::vector<std::string> Emitter::typeNames() const {
+  std::vector<std::string> names;
+  for (const Attachment& a : attachments_)
+    if (std::find(names.begin(), names.end(), a.type) == names.end()) names.push_back(a.type);
+  return names;
+}
+
 namespace {
 
 bool particleShows(const std::string* image, float alpha, float scale) {

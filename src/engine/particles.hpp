@@ -61,6 +61,8 @@ class Emitter : public Node {
   float scale = 1;
   bool running() const { return running_; }
   std::size_t liveParticles() const { return particles_.size(); }
+  // The names of the types attached, in the order they were attached, each once.
+  std::vector<std::string> typeNames() const;
 
   void draw(const DrawState& parentState) const override;
   // The kinds of the particles shown now, in the order the first of each was born, added to

@@ -9,6 +9,7 @@
 #include "core/room.hpp"
 #include "core/save.hpp"
 #include "core/state.hpp"
+#include "engine/particles.hpp"
 #include "game/catalog.hpp"
 #include "platform/common/sdl_images.hpp"
 
@@ -932,6 +933,40 @@ void describe(const Node& root, std::ostringstream& pictures, std::ostringstream
   });
 }
 
+// The first picture drawn in a group or any group within it; empty if it holds none.
+std::string firstPicture(const Node& root) {
+  std::string found;
+  forEachNode(root, [&](const Node& n) {
+    const auto* img = dynamic_cast<const Image*>(&n);
+    if (img && found.empty()) found = img->path();
+  });
+  return found;
+}
+
+// Each particle emitter of a scene: its name, the types attached to it, its centre on the screen,
+// its scale as drawn, and the picture it moves with: the first picture of the group that carries
+// it, or null where that group holds none (a flame that stays where the background has its torch).
+void describeEmitters(const Node& view, std::ostringstream& emitters) {
+  bool first = true;
+  forEachNode(view, [&](const Node& n) {
+    const auto* e = dynamic_cast<const Emitter*>(&n);
+    if (!e) return;
+    const Affine t = e->worldTransform();
+    const Vec2 c = t.apply({0, 0});
+    const float k = e->scale * std::sqrt(std::abs(t.a * t.d - t.b * t.c));
+    std::string types;
+    for (const std::string& name : e->typeNames())
+      types += (types.empty() ? "" : ", ") + jsonString(name);
+    const std::string carrier =
+        e->parent() && e->parent() != &view ? firstPicture(*e->parent()) : std::string();
+    const std::string group = carrier.empty() ? "null" : jsonString(carrier);
+    emitters << (first ? "" : ",") << "\n      {\"name\": " << jsonString(e->name())
+             << ", \"types\": [" << types << "], \"x\": " << num(c.x) << ", \"y\": " << num(c.y)
+             << ", \"scale\": " << num(k) << ", \"group\": " << group << "}";
+    first = false;
+  });
+}
+
 }  // namespace
 
 std::string layoutJson(const Options& options) {
@@ -942,7 +977,7 @@ std::string layoutJson(const Options& options) {
     Session s(options);
     s.launch();
     GameState& g = s.state();
-    std::ostringstream pictures, areas, sounds;
+    std::ostringstream pictures, areas, sounds, emitters;
     bool fp = true, fa = true;
     if (id != SceneId::titlestart) {
       g.scenes.gotoScene(std::string(info(id).name));
@@ -950,6 +985,7 @@ std::string layoutJson(const Options& options) {
     }
     if (g.room) {
       describe(g.room->view(), pictures, areas, fp, fa);
+      describeEmitters(g.room->view(), emitters);
       bool first = true;
       for (const auto& path : g.room->loadedSounds()) {
         sounds << (first ? "" : ", ") << jsonString(path);
@@ -958,8 +994,8 @@ std::string layoutJson(const Options& options) {
     }
     out << (i ? "," : "") << "\n    " << jsonString(std::string(info(id).name)) << ": {"
         << "\n    \"number\": " << info(id).number << ",\n    \"pictures\": [" << pictures.str()
-        << "\n    ],\n    \"areas\": [" << areas.str() << "\n    ],\n    \"sounds\": ["
-        << sounds.str() << "]}";
+        << "\n    ],\n    \"areas\": [" << areas.str() << "\n    ],\n    \"emitters\": ["
+        << emitters.str() << "\n    ],\n    \"sounds\": [" << sounds.str() << "]}";
   }
   // The HUD over every scene and the sounds that live for the whole run.
   Session s(options);

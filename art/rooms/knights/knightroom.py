@@ -1,7 +1,7 @@
 """The knight hall seen whole: four knights on their plinths, the rune door between the rear pair,
 and the small pictures of the arms each knight can hold and of the lit door."""
 
-from knightset import EMPTY, Hall, State, VIEW
+from knightset import EMPTY, STANDS, STATUES, Hall, State, VIEW
 from kit.blender import *
 from kit.blender.materials import Graph
 
@@ -36,22 +36,78 @@ AFAR = {
 # The arms stand well before the statues, the sword clear of the arm that holds it and the shield
 # well before the hand behind it. The sword is broadened, its guard widened and held by the grip's
 # upper end, so the gilt guard shows under the fist.
-LOOK = {"ahead": (0.32, 0.4), "broad": 1.6, "guard_span": 1.35, "grip": -0.06,
+LOOK = {"ahead": (0.32, 0.4), "broad": 2.0, "guard_span": 1.5, "grip": -0.06,
         "hand": (-0.02, 0.2, 0.04)}
 # The blade must stand out from what lies behind it: pale polished steel before the back-left
-# statue's dark pillar, dark blued steel before the bright wall and plate everywhere else.
-BLADES = {"fl": "dark", "bl": "pale", "br": "dark", "fr": "dark"}
+# statue's dark pillar, dark blued steel before the bright wall and plate everywhere else, and
+# blacker still for the front-right statue, whose sword hangs in the full light of its spot.
+BLADES = {"fl": "dark", "bl": "pale", "br": "dark", "fr": "black"}
 
 
 def blade(kind):
-    """Polished steel, paler than the armour, or blued steel, darker than it."""
+    """Polished steel, paler than the armour, or blued steel, darker than it (or blacker)."""
     g = Graph()
     n = g.noise(60, 2, 0.5)
     if kind == "pale":
         return g.finish(g.ramp(n, (0.3, (0.62, 0.63, 0.66)), (0.7, (0.78, 0.79, 0.82))), (0.7, 0.7, 0.72),
                         n, 0.0005, 0.25, 0.4, 0.6)
+    if kind == "black":
+        return g.finish(g.ramp(n, (0.3, (0.008, 0.009, 0.012)), (0.7, (0.016, 0.018, 0.024))),
+                        (0.012, 0.013, 0.017), n, 0.0005, 0.55, 0, 0.2)
     return g.finish(g.ramp(n, (0.3, (0.035, 0.04, 0.05)), (0.7, (0.06, 0.065, 0.08))), (0.05, 0.05, 0.06),
                     n, 0.0005, 0.45, 0, 0.25)
+
+
+# The hall's small pictures of the arms are feathered only this far into the frame beneath: they
+# are 20 to 48 units across, and the frame's usual feather would fade an arm to half of itself.
+FEATHER = 3
+
+
+def arm_lights(job):
+    """A narrow warm spot from high over the camera on each statue's hands, where the arms it can
+    hold are: the arms are what the player changes here, so they are what the light picks out.
+    The frame is built with the same spots, so the statues are lit alike with arms and without."""
+    for name in STATUES:
+        rects = [job.rect(SCENE, picture) for picture, _, _ in AFAR[name]]
+        x0 = min(r.box[0] for r in rects)
+        y0 = min(r.box[1] for r in rects)
+        x1 = max(r.box[2] for r in rects)
+        y1 = max(r.box[3] for r in rects)
+        depth = STANDS[name][1] - 0.35
+        aim = VIEW.hit((x0 + x1) / 2, (y0 + y1) / 2, (0, depth, 0), (0, 1, 0))
+        at = aim + (-0.35 * aim[0], -6.0, 3.4)
+        light(at, (1, 0.8, 0.6), 1900 if depth < 12 else 2500, 0.25, aim, 9)
+
+
+def hush_banners():
+    """The banners take no touch: their wool is dimmed and greyed and their rods dulled, so that
+    they sit back into the walls and the statues stand out before them."""
+    dull = mat.plain(0.7)
+    for ob in bpy.data.objects:
+        if ob.type != "MESH":
+            continue
+        if ob.name.startswith("banner"):
+            tint = ob.data.attributes["tint"].data
+            c = np.empty(len(tint) * 3, "f")
+            tint.foreach_get("vector", c)
+            c = c.reshape(-1, 3)
+            grey = c.mean(1, keepdims=True)
+            c = (c + (grey - c) * 0.45) * 0.42
+            tint.foreach_set("vector", c.astype("f").ravel())
+        elif ob.name.startswith("rod"):
+            ob.data.materials.clear()
+            ob.data.materials.append(dull)
+            tint = ob.data.attributes["tint"].data
+            tint.foreach_set("vector", np.tile(np.array((0.16, 0.11, 0.05), "f"), len(tint)))
+
+
+def hall(job, state):
+    """The hall as the knight hall's own pictures see it."""
+    VIEW.use()
+    built = Hall(job, state, poses=poses)
+    hush_banners()
+    arm_lights(job)
+    return built
 
 
 def poses(job, name):
@@ -63,25 +119,22 @@ def poses(job, name):
 
 @picture("knightroom.jpg", scene=SCENE)
 def knightroom(job):
-    VIEW.use()
-    hall = Hall(job, EMPTY, poses=poses)
+    built = hall(job, EMPTY)
     for name, area in zip(("fl", "bl", None, "br", "fr"), job.areas(SCENE)):
-        VIEW.expect(hall.statues[name].knight if name else hall.door_leaf, area)
+        VIEW.expect(built.statues[name].knight if name else built.door_leaf, area)
     background(job, "knightroom.jpg")
 
 
 def arms_patches(job, statue, pictures):
     """Each (picture, what it shows) of one statue, from one build of the hall with all its arms:
     the arms a picture does not show are hidden for it."""
-    VIEW.use()
-    hall = Hall(job, State(arms={statue: "sword shield"}), poses=poses)
-    arms = hall.statues[statue].arms
+    arms = hall(job, State(arms={statue: "sword shield"})).statues[statue].arms
     for name, shows in pictures:
         for kind, ob in arms.items():
             for o in [ob, *ob.children_recursive]:
                 o.hide_render = kind not in shows
         VIEW.expect(arms[shows.split()[0]], job.rect(SCENE, name))
-        patch(job, name, "knightroom.jpg", job.rect(SCENE, name))
+        patch(job, name, "knightroom.jpg", job.rect(SCENE, name), FEATHER)
 
 
 @picture("knightflswordafar.jpg", "knightflshieldafar.jpg", scene=SCENE, kind="patch",
@@ -111,6 +164,5 @@ def front_right(job):
 
 @picture("knightdooractiveafar.jpg", scene=SCENE, kind="patch", base="knightroom.jpg")
 def door_lit(job):
-    VIEW.use()
-    Hall(job, State(arms={}, lit=True), poses=poses)
+    hall(job, State(arms={}, lit=True))
     patch(job, "knightdooractiveafar.jpg", "knightroom.jpg", job.rect(SCENE, "knightdooractiveafar.jpg"))

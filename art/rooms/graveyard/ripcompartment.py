@@ -5,6 +5,8 @@ from dataclasses import replace
 
 from graveyardset import Graveyard, State, compartment_camera, fresh
 from kit.blender import *
+from kit.blender.overlay import paste, patch_over
+from kit import files
 
 SCENE = "ripcompartment"
 
@@ -25,9 +27,11 @@ def ripcompartment(job):
     background(job, "ripcompartment.jpg")
 
 
-@picture("ripcompanim{1-6}.jpg", scene=SCENE, kind="clip", base="ripcompartment.jpg")
+@picture("ripcompanim{1-6}.jpg", "chalicetaken.jpg", scene=SCENE, kind="clip", base="ripcompartment.jpg")
 def lid(job):
-    """Frame 1 the rod fitted as the handle; 2 to 6 the lid swinging up and back on its hinge."""
+    """Frame 1 the rod fitted as the handle; 2 to 6 the lid swinging up and back on its hinge. The
+    chalice taken is the last frame's set without it, built afresh as each frame is and faded into
+    that frame, which the game shows beneath it."""
     for k in range(1, 7):
         fresh()
         yard, view = chest_set(job, State(handle=True, lid=((k - 1) / 5) ** 0.9))
@@ -36,9 +40,8 @@ def lid(job):
         if k == 6:
             view.expect(yard.objects["chest"], rect)
         patch(job, name, "ripcompartment.jpg", rect)
-
-
-@picture("chalicetaken.jpg", scene=SCENE, kind="patch", base="ripcompartment.jpg")
-def chalicetaken(job):
+    last = job.rect(SCENE, "ripcompanim6.jpg")
+    beneath = paste(job, files.load(job.path("ripcompartment.jpg"))[..., :3], "ripcompanim6.jpg", last)
+    fresh()
     chest_set(job, State(handle=True, lid=1, chalice=False))
-    patch(job, "chalicetaken.jpg", "ripcompartment.jpg", job.rect(SCENE, "chalicetaken.jpg"))
+    patch_over(job, "chalicetaken.jpg", "ripcompartment.jpg", job.rect(SCENE, "chalicetaken.jpg"), beneath)

@@ -3,8 +3,6 @@ table, the net over it, and on its front the round lock with its three hooked ho
 net; then the lock's face swinging out on its hinge onto the little casket inside, the casket's
 lid lifting, the crystal in its velvet, and the velvet empty."""
 
-import shutil
-
 import bpy
 
 from kit.blender.overlay import paste, patch_over
@@ -55,23 +53,25 @@ def stairsstatuebirdcage(job):
          "cagelockboxcrystalpickup.jpg", "cagelockboxcrystaltaken.jpg", scene=SCENE, kind="clip",
          base=BASE)
 def opening(job):
-    """The net gone; then the lock opening over that, the casket over the open lock, and the
-    crystal over the open casket. The crystal taken leaves the casket open and empty, as it first
-    opened, until the game fades it back to the lock's last frame."""
+    """The net gone; then the lock opening over that. The clip ends on the casket opened and
+    empty, for the room holds that frame once the crystal is taken. Over it in the opening, the
+    casket shut, then the crystal in the open casket over the shut one. The crystal taken leaves
+    the casket open and empty, the lock's last frame itself, until the game fades it away."""
     cage(job, net=False)
     patch(job, NETTAKEN, BASE, job.rect(SCENE, NETTAKEN), feather=14)
     under = files.load(job.path(BASE))[..., :3]
     beneath = paste(job, under, NETTAKEN, job.rect(SCENE, NETTAKEN))
-    last = None
+    last = FRAMES[-1]
     for name, swing in zip(FRAMES, OPEN[1:]):
-        set_, view = cage(job, net=False, face=swing)
+        set_, view = cage(job, net=False, face=swing, casket_state="open" if name == last else None)
         view.expect(set_.face, job.rect(SCENE, name))
         patch_over(job, name, BASE, job.rect(SCENE, name), beneath, feather=12)
-        last = name
     opened = paste(job, beneath, last, job.rect(SCENE, last))
-    cage(job, net=False, face=OPEN[-1], casket_state="open")
+    # The empty casket, as the last frame shows it where the box's pictures lie.
+    x0, y0, x1, y1 = job.pixels(job.rect(SCENE, TAKEN).box)
+    files.save(opened[y0:y1, x0:x1], job.path(TAKEN))
+    cage(job, net=False, face=OPEN[-1])
     patch_over(job, BOX, BASE, job.rect(SCENE, BOX), opened, feather=12)
-    shutil.copyfile(job.path(BOX), job.path(TAKEN))
     boxed = paste(job, opened, BOX, job.rect(SCENE, BOX))
     cage(job, net=False, face=OPEN[-1], casket_state="crystal")
     # Seen from this far the crystal wants to stand a little proud of the velvet, and larger.

@@ -131,14 +131,15 @@ def casket(open_=False, crystal=False):
                                          q[..., 2] - (H * 0.62 - 0.01 * (1 - ((q[..., 0] / (W / 2)) ** 2))
                                                       * (1 - (q[..., 1] / (Dp / 2)) ** 2)) ) + 0.0002 * noise(q, 400, 2),
                     vec(-W / 2, -Dp / 2, 0), vec(W / 2, Dp / 2, H * 0.7), 0.0008,
-                    lambda v: np.tile(np.array((0.32, 0.02, 0.03), "f"), (len(v), 1)))
+                    lambda v: np.tile(np.array((0.6, 0.04, 0.06), "f"), (len(v), 1)))
     parts.append(build("velvet", mat.plain(0.95, 0.1), [velvet]))
     lid_forms = [moved(box((W + 0.002, Dp + 0.002, 0.005), 0.0012), (0, -Dp / 2, 0.0025)),
                  moved(box((W * 0.7, Dp * 0.6, 0.003), 0.0012), (0, -Dp / 2, 0.006))]
     lid = build("casketlid", mat.plain(0.55, 0.3),
                 [(v, f, np.tile(np.array((0.24, 0.12, 0.055), "f"), (len(v), 1))) for v, f, _ in lid_forms])
     hinge = group("lidhinge", lid)
-    put(hinge, (0, Dp / 2, H), (-100 if open_ else 0, 0, 0))
+    # Opened, the lid leans back past upright, its inside to the light and to us.
+    put(hinge, (0, Dp / 2, H), (-118 if open_ else 0, 0, 0))
     parts.append(hinge)
     if crystal:
         gem = sculpt(lambda q: egg(q, vec(0, 0, 0), (0.021, 0.013, 0.016)), vec(-0.03, -0.02, -0.02),

@@ -253,14 +253,41 @@ def water(job):
     flat.save(
         rgba(ramp(n, (0, (180, 200, 210)), (1, (255, 255, 255))), alpha), job.path("foam.png")
     )
-    # Splat: a splash thrown outward.
+    # Splat: water thrown up where the stream lands: a soft, broken crown of water round a faint
+    # film, its rim drawn out into points, and beads flung off it, drawn out along their flight.
+    # Bluish grey in the body with white glints, so it reads on dark stone and on pale wood alike.
     size = 50 * 4
     x, y = grid(size, size)
     a = np.arctan2(y, x)
     r = np.hypot(x, y) / (size / 2)
-    petals = 0.55 + 0.35 * np.abs(np.sin(a * 3.5 + 0.4)) ** 3
-    n = fbm(size, size, size / 8, 42, 4)
-    alpha = smoothstep(petals + 0.1, petals - 0.15, r + 0.25 * (n - 0.5)) * (0.6 + 0.4 * n)
-    flat.save(
-        rgba(ramp(n, (0, (170, 196, 214)), (1, (250, 252, 255))), alpha), job.path("splat.png")
+    n = fbm(size, size, size / 10, 42, 4)
+    rng = np.random.RandomState(7)
+    # The crown's outer edge: irregular points between shallow scallops.
+    points = sum(
+        rng.uniform(0.02, 0.06) * np.cos(a * k + rng.uniform(0, 6.3)) for k in (5, 7, 9, 13)
     )
+    outer = 0.44 + points + 0.05 * (n - 0.5)
+    inner = 0.24 + 0.04 * (n - 0.5)
+    sheet = smoothstep(outer + 0.02, outer - 0.05, r) * smoothstep(inner - 0.06, inner + 0.06, r)
+    lip = np.exp(-(((r - outer + 0.035) / 0.03) ** 2)) * sheet
+    film = smoothstep(0.34, 0.0, r) * (0.22 + 0.25 * n)
+    body = np.maximum(film, sheet * (0.45 + 0.3 * n))
+    glint = lip * (0.45 + 0.35 * np.cos(a + 2.3)) + 0.25 * sheet * smoothstep(0.6, 0.9, n)
+    shade = sheet * smoothstep(0.3, 1.0, (r - inner) / np.maximum(outer - inner, 1e-3)) * 0.35
+    for _ in range(22):
+        ang, br = rng.uniform(0, 2 * np.pi), rng.uniform(0.52, 0.9)
+        bs = rng.uniform(0.022, 0.05) * (1.1 - 0.5 * (br - 0.52))
+        cx, cy = br * np.cos(ang) * size / 2, br * np.sin(ang) * size / 2
+        # A bead is drawn out along its flight, outward from the middle.
+        du, dv = (x - cx) * np.cos(ang) + (y - cy) * np.sin(ang), -(x - cx) * np.sin(ang) + (y - cy) * np.cos(ang)
+        d = np.hypot(du / 1.7, dv) / (bs * size / 2)
+        bead = smoothstep(1, 0.7, d)
+        body = np.maximum(body, bead * 0.8)
+        shade = np.maximum(shade, bead * smoothstep(0.3, 1.0, d) * 0.45)
+        g = np.hypot(x - cx + bs * size * 0.12, y - cy + bs * size * 0.14) / (bs * size * 0.2)
+        glint = np.maximum(glint, np.exp(-(g**2)))
+    colour = ramp(n, (0, (130, 160, 180)), (1, (186, 212, 226)))
+    colour = colour + ((52, 78, 100) - colour) * np.clip(shade, 0, 1)[..., None]
+    colour = colour + ((255, 255, 255) - colour) * np.clip(glint, 0, 1)[..., None]
+    alpha = np.clip(np.maximum(body * 0.85, glint * 0.9), 0, 1)
+    flat.save(rgba(colour, alpha), job.path("splat.png"))

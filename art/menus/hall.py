@@ -98,12 +98,43 @@ class Hall:
             # hide behind its jamb: it stops halfway, where it still shows.
             swing = 80 if s < 0 else 48
             put(leaf, wall.world(hinge, 0.0, -0.05), (0, 0, wall.yaw + s * swing * opening))
+        if opening > 0:
+            self.cell()
+            return
+        # Shut, the door hides what lies beyond: a plain warm-lit room keeps the leaves' edges lit.
         beyond = wall.world(a.mid, 0, -2.5)
         build("court", mat.stone(), [moved(box((6, 4, 0.1), tint=0.3), beyond + (0, 0, -0.05))])
         build(
             "courtwall", mat.stone(), [moved(box((8, 0.3, 5), tint=0.45), beyond + (0, 2.2, 2.5))]
         )
-        light(beyond + (-0.8, 0.6, 2.8), (1, 0.7, 0.4), 260 * max(opening, 0.05), 0.8)
+        light(beyond + (-0.8, 0.6, 2.8), (1, 0.7, 0.4), 260 * 0.05, 0.8)
+
+    def cell(self):
+        """What the open door shows: the prison cell where the story begins, lit by its own torch.
+        Seen from the left, the door frames the cell's far wall with a barred window, the torch and
+        a chain with its shackle; straw lies on the flagstones."""
+        a = self.door_arch
+        mid = self.wall.world(a.mid, 0, 0)
+        x, y = float(mid[0]), float(mid[1])
+        back, left, right = y + 3.6, x - 1.6, x + 2.6
+        flagstones(left, y + 0.35, right, back, 45)
+        far = Wall((left, back), (right + 0.3, back), 4.4, 46)
+        window = Arch(3.05, 3.55, 1.95, 2.65, 0.14, 0.2)
+        far.build(window, depth=0.5)
+        far.hang(grille(window, 0.11, [window.sill + 0.3], bar=0.02), out=-0.05)
+        sky = far.hang(build("cellsky", mat.night(), [box((2.4, 0.02, 2.2))]), window.mid, window.sill + 0.8, -1.2)
+        sky.visible_shadow = False
+        side = Wall((right, back), (right, y + 0.3), 4.4, 47)
+        side.build(depth=0.4)
+        far.hang(torch(150), 2.5, 1.8, 0.26)
+        # A chain with its shackle, hung from a ring beside the window.
+        far.hang(anchor(), 3.9, 1.95, 0.07)
+        ends = [far.world(3.9, 1.89, 0.16), far.world(3.95, 1.3, 0.3), far.world(4.0, 0.75, 0.22)]
+        chain(ends)
+        put(shackle(), ends[-1] + vec(0, 0, -0.05), (90, 0, 20))
+        straw(vec(x + 1.3, back - 0.9, 0), 0.9, 600, 48, heap=0.05)
+        # The torch's light carried about the cell.
+        light(vec(x + 0.6, y + 1.6, 2.6), (1, 0.68, 0.4), 90, 0.6)
 
     def banner(self, u, top):
         """A long swallow-tailed cloth banner of the house: deep red with a gold border and the

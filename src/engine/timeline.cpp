@@ -83,6 +83,20 @@ void Tweens::cancelAll() {
   for (auto& e : entries_) e.cancelled = true;
 }
 
+namespace {
+
+// What a property's setting leaves in the node: a size is held as a scale, so that a group whose
+// content changes shape (a frame of a clip moving) does not count as resized.
+float held(const Node& node, Prop p) {
+  switch (p) {
+    case Prop::width: return node.get(Prop::xScale);
+    case Prop::height: return node.get(Prop::yScale);
+    default: return node.get(p);
+  }
+}
+
+}  // namespace
+
 void Tweens::takeOver(Entry& fresh) {
   for (auto& e : entries_) {
     if (&e == &fresh || e.cancelled || e.node != fresh.node || !e.started) continue;
@@ -109,8 +123,18 @@ void Tweens::update(double now, const std::function<void()>& between) {
     Entry& e = entries_[i];
     const float t = e.ms <= 0 ? 1.0f : static_cast<float>((now - e.begin) / e.ms);
     const float k = ease(e.easing, t);
-    for (const auto& c : e.channels)
-      if (c.active) e.node->set(c.prop, c.from + (c.to - c.from) * k);
+    for (auto& c : e.channels) {
+      if (!c.active) continue;
+      // Anything else having changed the property since this tween's last frame has set it at
+      // once, and that value stands.
+      if (c.wrote && held(*e.node, c.prop) != c.left) {
+        c.active = false;
+        continue;
+      }
+      e.node->set(c.prop, c.from + (c.to - c.from) * k);
+      c.left = held(*e.node, c.prop);
+      c.wrote = true;
+    }
     if (t >= 1.0f - 1e-6f) {
       e.cancelled = true;  // finished; removed below
       if (auto done = std::move(e.onComplete)) {

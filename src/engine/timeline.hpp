@@ -58,8 +58,10 @@ struct TweenSpec {
 };
 
 // Tweens read their start values at their first frame. Of two tweens on one property of one node
-// the later one decides from its first frame on; different properties are independent. Angles are
-// absolute: a tween to 270 from 0 turns three quarters, never the short way.
+// the later one decides from its first frame on; different properties are independent. A property
+// set at once while a tween moves it (a room putting a picture back, showing it whole) keeps that
+// value: the tween lets go of that property and goes on with its others. Angles are absolute: a
+// tween to 270 from 0 turns three quarters, never the short way.
 class Tweens {
  public:
   using Id = std::uint64_t;
@@ -75,6 +77,8 @@ class Tweens {
     Prop prop;
     float from = 0, to = 0;
     bool active = true;
+    bool wrote = false;  // `left` holds what this channel last gave the node
+    float left = 0;
   };
   struct Entry {
     Id id;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -101,6 +102,75 @@ TEST(Tweens, AnglesAreAbsoluteAndCompletionChainsAPulse) {
   tw.cancelAll();
   tw.update(2000);
   EXPECT_EQ(halves, 10);
+}
+
+// A property set at once while a tween moves it keeps the value it was given: the tween lets go of
+// that property and goes on with its others, and still completes when its time is up.
+TEST(Tweens, APropertySetAtOnceIsLetGoByTheTweenMovingIt) {
+  struct Case {
+    const char* name;
+    TweenSpec spec;
+    std::function<void(Rect&)> setAtOnce;
+    Prop held, goesOn;
+    float heldAt, goesOnTo;
+  };
+  const Case cases[] = {
+      {"alpha",
+       {{{Prop::alpha, 0}, {Prop::x, 100}}, 1000},
+       [](Rect& r) { r.alpha = 1; },
+       Prop::alpha,
+       Prop::x,
+       1,
+       100},
+      {"a move",
+       {{{Prop::x, 100}, {Prop::y, 100}, {Prop::alpha, 0}}, 1000},
+       [](Rect& r) { r.moveTo(850, 130); },
+       Prop::x,
+       Prop::alpha,
+       850,
+       0},
+      {"a size",
+       {{{Prop::width, 100}, {Prop::rotation, 90}}, 1000},
+       [](Rect& r) { r.setSize(160, 104); },
+       Prop::width,
+       Prop::rotation,
+       160,
+       90},
+      {"a turn",
+       {{{Prop::rotation, -360}, {Prop::alpha, 0}}, 1000},
+       [](Rect& r) { r.rotation = 0; },
+       Prop::rotation,
+       Prop::alpha,
+       0,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rect r(160, 104);
+    Tweens tw;
+    int done = 0;
+    TweenSpec spec = c.spec;
+    spec.onComplete = [&] { ++done; };
+    tw.start(0, r, spec);
+    for (int ms = 0; ms <= 300; ms += 33) tw.update(ms);
+    c.setAtOnce(r);
+    for (int ms = 333; ms <= 1100; ms += 33) {
+      tw.update(ms);
+      EXPECT_FLOAT_EQ(r.get(c.held), c.heldAt) << "at " << ms << " ms";
+      if (r.get(c.held) != c.heldAt) break;
+    }
+    EXPECT_FLOAT_EQ(r.get(c.goesOn), c.goesOnTo);
+    EXPECT_EQ(done, 1);
+  }
+  // Set at once in the frame its last step falls due, it stays set too.
+  Rect r(10, 10);
+  Tweens tw;
+  tw.start(0, r, {{{Prop::y, 300}}, 100});
+  tw.update(0);
+  tw.update(50);
+  r.y = 0;
+  tw.update(100);
+  EXPECT_FLOAT_EQ(r.y, 0);
 }
 
 TEST(Tweens, SizeTweensMoveTheTouchBox) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/flipreel.hpp"
 #include "core/hud.hpp"
+#include "core/journal.hpp"
 #include "core/navigation.hpp"
 #include "core/popup.hpp"
 #include "core/room.hpp"
@@ -172,6 +174,42 @@ TEST_F(Fixture, DeviceClassesLayTheHudOut) {
     EXPECT_EQ(fresh.state().ipad, c.tablet) << c.model;
     EXPECT_FLOAT_EQ(fresh.state().hud.uimap->x, c.mapX) << c.model;
     EXPECT_FLOAT_EQ(fresh.state().bitmaptext->scale(), c.tablet ? 0.6f : 0.7f) << c.model;
+  }
+}
+
+// Two entries in one visit share the scene's book: the second one plays from the corner at full
+// size whatever the first one's flight (which shrinks the book for ten seconds) has reached.
+TEST_F(Fixture, ASecondJournalEntryInOneVisitPlaysTheBookFromTheCornerAtFullSize) {
+  for (const double gap : {3000.0, 10000.0}) {
+    SCOPED_TRACE(gap);
+    play::Session session(options);
+    session.launch();
+    GameState& game = session.state();
+    game.scenes.gotoScene("starroomwheel");
+    game.scenes.settle();
+    Room& room = *game.room;
+    Reel& book = journalbook(room);
+    checkjournal(room, book, Key::journalstarleftsymbol3);
+    session.wait(gap);
+    ASSERT_LT(book.width(), 160);  // on its way
+    checkjournal(room, book, Key::journalstarleftsymbol2);
+    // Until its own flight begins, two seconds on.
+    double waited = 0;
+    for (const double at : {100.0, 1000.0, 1900.0}) {
+      session.wait(at - waited);
+      waited = at;
+      EXPECT_FLOAT_EQ(book.x, 850) << at;
+      EXPECT_FLOAT_EQ(book.y, 130) << at;
+      EXPECT_FLOAT_EQ(book.width(), 160) << at;
+      EXPECT_FLOAT_EQ(book.height(), 104) << at;
+      EXPECT_FLOAT_EQ(book.alpha, 1) << at;
+    }
+    // Then it flies to the journal button as the first did.
+    session.wait(4000 - waited);
+    const Vec2 button = journalButton(game);
+    EXPECT_FLOAT_EQ(book.x, button.x);
+    EXPECT_FLOAT_EQ(book.y, button.y);
+    EXPECT_FLOAT_EQ(book.alpha, 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // The mechanisms beyond the dragon room: the lion's star and dials, the sphere room's disc, gem
 // and lamps, and the telescope's wheels; and for each, that a new game reaches its solution by the
-// moves a player has, in the fewest taps the rooms are known for.
+// moves a player has, in the fewest taps the rooms are known for; and the freed lion mechanism as
+// the room draws it when the ring is taken at once.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
+#include "core/room.hpp"
+#include "core/state.hpp"
 #include "rooms/lion/rules.hpp"
+#include "tools/play/runner.hpp"
 
 namespace tv::rooms::lion {
 namespace {
@@ -292,6 +297,48 @@ TEST(TelescopeWheels, ANewGameReachesTheStarsInSevenTaps) {
   EXPECT_EQ(std::count(way->begin(), way->end(), 1), 3);
   EXPECT_EQ(std::count(way->begin(), way->end(), 2), 2);
   EXPECT_EQ(reached, 60u);
+}
+
+// The ring taken while the freed strips still fade in after the win: they stand whole at once
+// and stay so.
+TEST(LionRings, TheRingTakenDuringTheWinsFadeShowsTheFreedMechanismWholeAtOnce) {
+  play::Options options;
+  options.assets = "no-assets-here";
+  play::Session s(options);
+  // One tap from the win: the top-left dial, swapping with the bottom right the star points at.
+  StoreMap& m = s.store.saved["settings"];
+  m["liontoothplaced"] = 1;
+  m["lionstarpos"] = 2;
+  m["topleftgempos"] = 1;
+  m["toprightgempos"] = 3;
+  m["botleftgempos"] = 4;
+  m["botrightgempos"] = 2;
+  s.launch();
+  GameState& g = s.state();
+  g.scenes.gotoScene("lionroomrings");
+  g.scenes.settle();
+  s.wait(400);
+  std::vector<const Image*> strips;
+  std::function<void(const Node&)> find = [&](const Node& n) {
+    if (const auto* image = dynamic_cast<const Image*>(&n)) {
+      if (image->path().starts_with("images/lionfree")) strips.push_back(image);
+    } else if (const auto* group = dynamic_cast<const Group*>(&n)) {
+      for (const auto& child : group->children()) find(*child);
+    }
+  };
+  find(g.room->view());
+  ASSERT_EQ(strips.size(), 2u);
+  s.touchAt(416, 235);
+  ASSERT_EQ(g[Key::lionpuzzleunlocked], 1);
+  s.wait(200);
+  ASSERT_LT(strips[0]->alpha, 1);  // fading in
+  s.touchAt(569, 344);
+  ASSERT_EQ(g.flags(Item::metalring).pickup, 1);
+  for (int ms = 0; ms < 1000; ms += 100) {
+    s.wait(100);
+    EXPECT_FLOAT_EQ(strips[0]->alpha, 1) << ms;
+    EXPECT_FLOAT_EQ(strips[1]->alpha, 1) << ms;
+  }
 }
 
 }  // namespace

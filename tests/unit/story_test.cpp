@@ -1,12 +1,15 @@
 // The story as the player reads it: every page drawable in the game's font and fitting its box on
 // every device class, and the dialogue form of the story pages as a room uses it, which no story
 // scene shows: built unseen, begun by the room, stored page by page, begun again after a visit cut
-// short, and handed back to the room after its last page.
+// short, and handed back to the room after its last page; and the cracks of light on the broken
+// spire, which turn for as long as the ending's fifth scene stands.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/font.hpp"
 #include "core/room.hpp"
@@ -231,6 +234,36 @@ TEST_F(Dialogue, TheTabletLayoutNarrowsTheBoxAndThePages) {
   EXPECT_TRUE(taparrow(910));
   // Every page wraps at 500, the tablet's width: no line is wider.
   for (const Text* t : texts()) EXPECT_LE(t->layout().width * g().bitmaptext->scale(), 500);
+}
+
+// Every turn of the three cracks starts from upright: each turns a full round every 5000 ms,
+// the first one way and the other two the other way.
+TEST(EndFive, TheThreeCracksTurnRoundAndRoundNotOnceOnly) {
+  play::Options options;
+  options.assets = "no-assets-here";
+  play::Session s(options);
+  s.launch();
+  GameState& g = s.state();
+  g.scenes.gotoScene("endfive");
+  g.scenes.settle();
+  std::vector<const Image*> cracks;
+  std::function<void(const Node&)> find = [&](const Node& n) {
+    if (const auto* image = dynamic_cast<const Image*>(&n)) {
+      if (image->path().starts_with("images/staffcrack")) cracks.push_back(image);
+    } else if (const auto* group = dynamic_cast<const Group*>(&n)) {
+      for (const auto& child : group->children()) find(*child);
+    }
+  };
+  find(g.room->view());
+  ASSERT_EQ(cracks.size(), 3u);
+  double waited = 0;
+  for (const double at : {2500.0, 7500.0, 12500.0}) {
+    s.wait(at - waited);
+    waited = at;
+    EXPECT_NEAR(cracks[0]->rotation, 180, 5) << at;
+    EXPECT_NEAR(cracks[1]->rotation, -180, 5) << at;
+    EXPECT_NEAR(cracks[2]->rotation, -180, 5) << at;
+  }
 }
 
 }  // namespace

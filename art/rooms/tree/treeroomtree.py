@@ -1,10 +1,11 @@
-"""The tree close up: the rope to the chandelier tied to the trunk, the axe stuck in it, herbs at
-its side and the golden disk with its drop of water, high up; the chandelier crashed at the foot
+"""The tree close up: the chandelier's rope tied off at the door's ring, the axe stuck in the
+trunk, herbs at its side and the golden disk with its drop of water, high up; the chandelier crashed at the foot
 with its torch, the trunk chopped, the disk open on the gilded key."""
 
-from kit.blender.overlay import room_sprite
+from kit.blender.overlay import patch_over, room_sprite
 from treeset import TreeRoom, State, tree_camera, forget_materials
 from kit.blender import *
+from kit.blender.icon import icon
 
 SCENE = "treeroomtree"
 BASE = "treeroomtree.jpg"
@@ -38,7 +39,10 @@ def treeroomtree(job):
 
 
 def rope_cut(job):
-    cut(job, "ropecutbytree.jpg", rope_cut=True)
+    """The rope gone but for its end at the ring; the patch runs to the frame's top edge, where
+    the whole rope must not show through its fade."""
+    tree(job, rope_cut=True)
+    patch_over(job, "ropecutbytree.jpg", BASE, job.rect(SCENE, "ropecutbytree.jpg"), keep_frame_edges=True)
 
 
 def axe_in_tree(job):
@@ -128,15 +132,12 @@ def chandelier_falling(job):
 
 
 def bucket_pouring(job):
-    """The bucket tipped, its mouth to the lower left where the water leaves it."""
+    """The bucket tipped, its mouth to the lower left where the water leaves it: the wooden bucket
+    of the bar's icon, drawn as the icon is, turned over."""
     from treeset import bucket
     forget_materials()
     rect = job.rect(SCENE, "bucketuseontree.png")
-    view = Camera((0, -3, 0.1), 0, 0, 1000, size=(rect.w, rect.h)).use()
-    b = put(bucket(), (0, 0, 0), (0, -135, 0))
-    view.fit(b, Rect(rect.w / 2 + 6, rect.h / 2 - 4, rect.w, rect.h), 0.78, origin=(0, 0, 0), normal=(0, 1, 0))
-    icon_rig(1.8)
-    sprite(job, "bucketuseontree.png", size=job.pixels((rect.w, rect.h)))
+    icon(job, "bucketuseontree.png", group("b", bucket()), (-65, 0, 145), 0.86, size=job.pixels((rect.w, rect.h)))
 
 
 @picture("ropecutbytree.jpg", "axeintree.jpg", "herbspickup.jpg", "treecut.jpg", "chandeliercrashed.jpg", "torchtakenchandelier.jpg", "treediskanim{1-6}.jpg", "axeropeanim{1-6}.jpg", "treechopanim{1-8}.jpg", "chandelierfall.png", "bucketuseontree.png",

@@ -15,6 +15,10 @@ import treedrums
 VIEW = Camera((0, 0, 2.4), pitch=-11.4, focal=760)
 DEPTH = 7.0  # the back wall
 TRUNK_AT = (924, 528)  # the foot of the trunk, as the room sees it
+# Where the left wall close up may show the left slot's beam: inside the placed shield's picture,
+# clear of its fade and of the bird box's pictures.
+LEFT_RAY_SEEN = (160, 30, 425, 290)
+ROPE_TIE = (322, 252)  # the door's ring, as the tree close-up sees it: the rope is tied off there
 CAGE_AT = (575, 505)
 LEAF = (0.05, 0.11, 0.02)
 SKY = (0.75, 0.95, 0.7)
@@ -157,7 +161,7 @@ def moss_over(ob, amount=1.0, seed=0):
 
 # Things of the room ------------------------------------------------------------------------------
 
-CRIMSON, GOLD = (0.32, 0.025, 0.03), (0.62, 0.42, 0.12)  # the knights' colours
+CRIMSON, GOLD = (0.55, 0.035, 0.03), (0.62, 0.42, 0.12)  # the knights' colours, as in their hall
 RAY = (1.0, 0.22, 0.12)
 
 
@@ -177,24 +181,26 @@ def gilt():
 
 
 def knight_shield():
-    """The shield the knights carry, made as in their hall: crimson, a gold rim and cross, a boss.
-    Face toward -y, origin the middle of the face."""
+    """The shield the knights carry, painted as in their hall: crimson, a gold rim, a gold band
+    under the boss and a gold chevron below it. Face toward -y, origin the middle of the face."""
 
     def solid(p):
         y = p[..., 1] + 0.24 * p[..., 0] ** 2
         return np.maximum(shield_outline(p), abs(y) - 0.014)
 
     def tint(v):
+        x, z = v[:, 0], v[:, 2]
         c = np.tile(np.array(CRIMSON, float), (len(v), 1))
-        rim = shield_outline(v) > -0.028
-        pale = (abs(v[:, 0]) < 0.05) | (abs(v[:, 2] - 0.22) < 0.04)
-        c[pale | rim] = GOLD
+        rim = shield_outline(v) > -0.03
+        band = abs(z - 0.125) < 0.02
+        chevron = abs(z - (0.02 - 0.55 * abs(x))) < 0.065
+        c[rim | band | chevron] = np.array(GOLD) * 1.25
         return c
 
     face = sculpt(solid, (-0.3, -0.05, -0.45), (0.3, 0.05, 0.45), 0.007, tint)
-    return group("shield", build("shield", mat.plain(0.45), [face]),
-                 build("boss", gilt(), [moved(sculpt(lambda p: egg(p, (0, 0, 0), (0.05, 0.025, 0.05)),
-                                                     (-0.06,) * 3, (0.06,) * 3, 0.006), (0, -0.02, 0.05))]))
+    return group("shield", build("shield", mat.plain(0.42), [face]),
+                 build("boss", gilt(), [moved(sculpt(lambda p: egg(p, (0, 0, 0), (0.045, 0.022, 0.045)),
+                                                     (-0.06,) * 3, (0.06,) * 3, 0.006), (0, -0.02, 0.2))]))
 
 
 @lru_cache(None)
@@ -209,9 +215,10 @@ def beam():
     return g("OutputMaterial", {0: g("AddShader", {0: g("BsdfTransparent"), 1: glow})})
 
 
-def ray(a, b, width):
-    """A beam from a to b, widest where it leaves the slot."""
-    ob = build("ray", beam(), [tube(np.linspace(a, b, 6), np.linspace(width, width * 0.55, 6), 20)], 0)
+def ray(a, b, width, end=0.55):
+    """A beam from a to b, widest where it leaves the slot; `end` is its width at b, as a share of
+    `width`."""
+    ob = build("ray", beam(), [tube(np.linspace(a, b, 6), np.linspace(width, width * end, 6), 20)], 0)
     for k in ("diffuse", "glossy", "shadow", "transmission", "volume_scatter"):
         setattr(ob, "visible_" + k, False)
     return ob
@@ -530,7 +537,8 @@ class TreeRoom:
             build("inside", mat.plain(0.9), [moved(box((0.4, 0.01, 0.36), 0.003, 0.05), (0, -0.025, 0))]),
             put(build("roof", mat.wood(), [box((0.3, 0.42, 0.025), 0.006, 0.7)]), (-0.12, -0.17, 0.25), (0, -35, 0)),
             put(build("roof", mat.wood(), [box((0.3, 0.42, 0.025), 0.006, 0.7)]), (0.12, -0.17, 0.25), (0, 35, 0)),
-            put(build("post", mat.wood(), [box((0.06, 0.06, 0.9), 0.008, 0.6)]), (0, -0.03, -0.5)),
+            # The post stops under the floor, so none of it shows in the box when it stands open.
+            put(build("post", mat.wood(), [box((0.06, 0.06, 0.755), 0.008, 0.6)]), (0, -0.03, -0.5725)),
         ]
         # The front is a door on hinges at its left edge, with the bird's hole, a perch and the
         # brass lock with its pin hole; open, it stands out from the wall and shows the dark inside.
@@ -595,9 +603,11 @@ class TreeRoom:
         for i, (x, y) in enumerate(((-0.36, -0.27), (0.36, -0.27), (-0.36, 0.27), (0.36, 0.27))):
             parts.append(moved(stone((0.09, 0.09, 0.44), 70 + i, fine, chips=3), (x, y, 0.94)))
         bars = []
-        lift = 0.42 if st.cage_open else 0.0
+        # Open, the front bars are drawn up into the lid, wholly out of sight: none of their ends
+        # shows under the lid or over it.
         for i, x in enumerate(np.linspace(-0.24, 0.24, 4)):
-            bars.append(moved(stone((0.055, 0.055, 0.44), 80 + i, fine, chips=2), (x, -0.27, 0.94 + lift)))
+            if not st.cage_open:
+                bars.append(moved(stone((0.055, 0.055, 0.44), 80 + i, fine, chips=2), (x, -0.27, 0.94)))
         for i, y in enumerate(np.linspace(-0.12, 0.12, 2)):
             for x in (-0.36, 0.36):
                 bars.append(moved(stone((0.055, 0.055, 0.44), 90 + i + int(x > 0) * 3, fine, chips=2), (x, y, 0.94)))
@@ -645,7 +655,23 @@ class TreeRoom:
         for side in self.state.rays:
             slot = self.objects[side + " slot"]
             a = np.array(slot.matrix_world.translation) + np.array(slot.matrix_world.to_3x3() @ Vector((0, -0.1, 0.05)))
-            ray(a, self.gems[side], 0.05)
+            if self.state.close == "bird":
+                self.ray_from_left_slot(a, self.gems[side])
+            else:
+                ray(a, self.gems[side], 0.05)
+
+    def ray_from_left_slot(self, a, b):
+        """The left wall close up sees the beam leave its slot toward the cage and fade as it
+        goes: only as far as the placed shield's picture reaches (clear of the bird box's), so
+        that the shield, once placed, hides the whole of it."""
+        cam, (x0, y0, x1, y1) = Camera.active, LEFT_RAY_SEEN
+        t = 0.0
+        while t < 1:
+            x, y = cam.project(a + (b - a) * (t + 0.01))
+            if not (x0 < x < x1 and y0 < y < y1):
+                break
+            t += 0.01
+        ray(a, a + (b - a) * t, 0.03, 0.15)
 
     # Fire ----------------------------------------------------------------------------------------
 
@@ -782,17 +808,9 @@ class TreeRoom:
     def tree_things(self):
         st, job, cam = self.state, self.job, Camera.active
         rect = lambda name: job.rect("treeroomtree", name)
-        # The rope: down from the chandelier, out of sight above, to a ring bolt in the trunk.
-        tie, normal = self.surface(338, 268)
-        bolt = tie + normal * 0.05
-        build("bolt", mat.iron(0.8), [tube([tie - normal * 0.05, bolt], 0.015, 8),
-                                       moved(ring(0.05, 0.012), bolt, along(normal))])
-        high = cam.pos + cam.ray(190, -60) * np.linalg.norm(bolt - cam.pos) * 1.05
-        if st.rope_cut:
-            rope([bolt + (0, 0, 0.05), bolt - (0, 0, 0.03), bolt + normal * 0.05 - (0, 0, 0.2), bolt + normal * 0.1 - (0, 0, 0.32)], 0.022)
-        else:
-            rope([high, (high * 0.4 + bolt * 0.6) - (0, 0, 0.03), bolt + (0, 0, 0.06), bolt - (0, 0, 0.04),
-                  bolt + normal * 0.03 - (0, 0, 0.22)], 0.022)
+        # The chandelier's rope, as the room sees it: down from the limb, out of sight above, to the
+        # ring on the door where it is tied off; cut, only its end hangs from the ring.
+        self.chandelier_rope(None if st.rope_cut else self.chandelier_top())
         # The golden disk high on the trunk, facing the room.
         r = rect("treediskanim1.jpg")
         at, normal = self.surface(r.x, r.y + 4)
@@ -897,29 +915,42 @@ class TreeRoom:
 
     def hanging_things(self):
         """The chandelier on its rope over the door (or fallen in front of it), the rope thrown
-        over the low limb and tied round the trunk."""
+        over the low limb and tied off at the door's ring."""
         tips = self.wicks()
         ob, top = chandelier(tips)
         self.objects["chandelier"] = ob
-        # The low limb near the chandelier's ring: the rope goes over it.
-        line = spline(self.limbs[0], 200)
-        near = line[np.argmin(abs(VIEW.project(line)[:, 0] - VIEW.project(top)[0]))]
-        over = near + (0, 0, 0.17)
         if self.state.fallen:
             for o in [ob, *ob.children]:
                 o.hide_render = True
             self.fallen_chandelier()
             return
-        scene, graph = bpy.context.scene, bpy.context.evaluated_depsgraph_get()
-        _, tie, normal, *_ = scene.ray_cast(graph, Vector(VIEW.pos), Vector(VIEW.ray(985, 372)))
-        tie, normal = np.array(tie), np.array(normal)
+        self.chandelier_rope(top)
+        self.objects["rope"] = bpy.data.objects["rope"]
+
+    def chandelier_top(self):
+        """The ring at the top of the chandelier's chains (as `chandelier` lays it out)."""
+        tips = np.array(self.wicks(), float)
+        return tips.mean(0) + (0, 0, 0.6)
+
+    def chandelier_rope(self, top):
+        """The rope from the chandelier's ring `top` up over the low limb and down to the ring on
+        the door, where it is tied off; the room and the tree close-up both see this one rope. With
+        `top` None the rope is cut: only its end hangs from the ring."""
+        # The tie is laid out from the tree close-up, where the rope is cut: the door's ring there.
+        tie, normal = self.surface(*ROPE_TIE, tree_camera())
         bolt = tie + normal * 0.05
-        mid = (over + bolt) / 2 - (0, 0, 0.2) + normal * 0.25
-        rope([top + (0, 0, 0.03), top + (0, 0, 0.3), over - (0.12, 0, 0.02), over, over + (0.15, -0.05, -0.05),
-              mid, bolt + (0, 0, 0.06), bolt - (0, 0, 0.04), bolt + normal * 0.03 - (0, 0, 0.2)], 0.022)
         build("knot", mat.iron(0.8), [tube([tie - normal * 0.05, bolt], 0.015, 8),
                                        moved(ring(0.05, 0.012), bolt, along(normal, 0) @ turn(0, 90, 0))])
-        self.objects["rope"] = bpy.data.objects["rope"]
+        tail = bolt + normal * 0.03 - (0, 0, 0.2)
+        if top is None:
+            rope([bolt + (0, 0, 0.05), bolt - (0, 0, 0.03), tail, tail + normal * 0.04 - (0, 0, 0.1)], 0.026)
+            return
+        line = spline(self.limbs[0], 200)
+        near = line[np.argmin(abs(VIEW.project(line)[:, 0] - VIEW.project(top)[0]))]
+        over = near + (0, 0, 0.17)
+        down = over + (0.06, -0.1, -0.08)
+        rope([top + (0, 0, 0.03), top + (0, 0, 0.3), over - (0.12, 0, 0.02), over, down,
+              down * 0.5 + bolt * 0.5 + normal * 0.1, bolt + (0, 0, 0.06), bolt - (0, 0, 0.04), tail], 0.026)
 
     def fallen_chandelier(self):
         rect = self.job.rect("treeroom", "chandelierfallenafar.jpg", Rect(770, 428, 132, 76))

@@ -44,9 +44,11 @@ def rain(job):
 
 
 def beads(seed, run):
-    """A few drops of rain on a pane, seen against the dark of the night outside: clear water with
-    a dark rim where it bends the light, a bright crescent below where it gathers it, and a glint
-    at the top left. `run` lays one drop at the foot of the thin wet trail it has left."""
+    """A few drops of rain on a pane, seen against the dark of the night outside: small beads of
+    water, each a little lens, dark above where it shows the night turned over, a bright crescent
+    below where it gathers the room's light, and a pin of glint at the top left; no ring round
+    them, which would read as bubbles rising in water. `run` lays one drop at the foot of the thin
+    wet trail it has left."""
     size = 128 * OVER
     x, y = grid(size, size)
     rng = np.random.RandomState(seed)
@@ -60,12 +62,12 @@ def beads(seed, run):
 
     if run:
         cx, cy = rng.uniform(-0.12, 0.12) * size, rng.uniform(0.08, 0.22) * size
-        drops.append((cx, cy, 16 * OVER))
-    for _ in range(rng.randint(3, 6)):
+        drops.append((cx, cy, 9 * OVER))
+    for _ in range(rng.randint(4, 8)):
         for _ in range(50):
             rad = np.sqrt(rng.uniform(0, 1)) * 0.32 * size
             a = rng.uniform(0, 2 * np.pi)
-            bead = (rad * np.cos(a), rad * np.sin(a), rng.uniform(6, 15) * OVER)
+            bead = (rad * np.cos(a), rad * np.sin(a), rng.uniform(2.5, 7) * OVER)
             # Not on the trail either, which runs straight up from the drop.
             on_trail = (
                 run and abs(bead[0] - drops[0][0]) < bead[2] + 6 * OVER and bead[1] < drops[0][1]
@@ -87,17 +89,19 @@ def beads(seed, run):
         for _ in range(rng.randint(2, 4)):
             s = rng.uniform(2, 4) * OVER
             drops.append((cx + rng.uniform(-3, 3) * OVER, rng.uniform(top + 10, cy - 20), s))
+    warp = (fbm(size, size, size / 10, seed + 7, 2) - 0.5) * 0.5
     for cx, cy, s in drops:
-        # Drops sag a little: rounder below than above.
+        # Drops cling flat to the glass and sag: narrower above, full below, never quite round.
         dy = (y - cy) / s
-        d = np.hypot((x - cx) / s, dy * np.where(dy < 0, 1.12, 0.95))
-        body = smoothstep(1.0, 0.82, d)
-        rim = smoothstep(0.55, 0.95, d) * body
-        lower = np.clip(dy, 0, 1) * smoothstep(0.35, 0.8, d) * body
-        glint = np.exp(-((np.hypot(x - cx + 0.35 * s, y - cy + 0.4 * s) / (0.22 * s)) ** 2))
+        d = np.hypot((x - cx) / s * np.where(dy < 0, 1.25, 1.0), dy * np.where(dy < 0, 1.2, 0.9)) + warp
+        body = smoothstep(1.0, 0.8, d)
+        lower = np.clip(dy, 0, 1) * smoothstep(0.3, 0.85, d) * body
+        upper = np.clip(-dy, 0, 1) * body
+        glint = np.exp(-((np.hypot(x - cx + 0.25 * s, y - cy + 0.3 * s) / (0.1 * s)) ** 2))
         inside = body > 0.02
-        shade = np.where(inside, 0.45 - 0.4 * rim + 0.7 * lower + glint, shade)
-        alpha = np.maximum(alpha, body * (0.38 + 0.45 * rim + 0.2 * lower) + glint)
+        # The game lays the drops on at about a third of their alpha: they are drawn near solid.
+        shade = np.where(inside, 0.22 - 0.18 * upper + 0.8 * lower + glint, shade)
+        alpha = np.maximum(alpha, body * (0.8 + 0.2 * lower) + glint)
     colour = ramp(
         np.clip(shade, 0, 1),
         (0, (28, 36, 44)),

@@ -7,6 +7,21 @@
 
 namespace tv {
 
+bool writeJpeg(const std::string& file, const Pixels& pixels, int quality) {
+  const std::size_t row = static_cast<std::size_t>(pixels.width) * 4;
+  if (pixels.width <= 0 || pixels.height <= 0 ||
+      pixels.rgba.size() < row * static_cast<std::size_t>(pixels.height))
+    return false;
+  // SDL only reads the pixels here, whatever the signature says.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<unsigned char*>(pixels.rgba.data()), pixels.width, pixels.height, 32,
+      static_cast<int>(row), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  const bool ok = IMG_SaveJPG(surface, file.c_str(), quality) == 0;
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
 std::optional<Pixels> decodePicture(const std::string& file) {
   SDL_Surface* loaded = IMG_Load(file.c_str());
   if (!loaded) return std::nullopt;

@@ -197,7 +197,7 @@ std::optional<Pixels> Offscreen::render(const DrawList& list, TextureSource& sou
   return out;
 }
 
-bool writePng(const std::string& file, const Pixels& pixels, std::string* error) {
+bool writePng(const std::string& file, const Pixels& pixels, std::string* error, bool fast) {
   const std::size_t n = static_cast<std::size_t>(pixels.width) * pixels.height;
   if (pixels.width <= 0 || pixels.height <= 0 || pixels.rgba.size() < n * 4) {
     if (error) *error = "no picture to write";
@@ -211,6 +211,7 @@ bool writePng(const std::string& file, const Pixels& pixels, std::string* error)
   image.width = static_cast<png_uint_32>(pixels.width);
   image.height = static_cast<png_uint_32>(pixels.height);
   image.format = PNG_FORMAT_RGB;
+  if (fast) image.flags |= PNG_IMAGE_FLAG_FAST;
   if (!png_image_write_to_file(&image, file.c_str(), 0, rgb.data(), 0, nullptr)) {
     if (error) *error = std::string("cannot write ") + file + ": " + image.message;
     png_image_free(&image);
@@ -220,7 +221,7 @@ bool writePng(const std::string& file, const Pixels& pixels, std::string* error)
 }
 
 bool renderToPng(const DrawList& list, TextureSource& source, const std::string& file, int width,
-                 int height, const std::function<void(const std::string&)>& report) {
+                 int height, const std::function<void(const std::string&)>& report, bool fast) {
   static std::mutex mutex;
   // Kept for the whole process and never destroyed: the driver may already be gone at exit.
   static Offscreen* shared = nullptr;
@@ -249,7 +250,7 @@ bool renderToPng(const DrawList& list, TextureSource& source, const std::string&
     return false;
   }
   std::string why;
-  if (!writePng(file, *frame, &why)) {
+  if (!writePng(file, *frame, &why, fast)) {
     tell(why);
     return false;
   }

@@ -37,13 +37,16 @@ class Offscreen {
   std::unique_ptr<Renderer> renderer_;
 };
 
-// Writes opaque RGB; false (and a reason in *error) if the file cannot be written.
-bool writePng(const std::string& file, const Pixels& pixels, std::string* error = nullptr);
+// Writes opaque RGB; false (and a reason in *error) if the file cannot be written. `fast` trades
+// size for speed (several times quicker, files about half as big again), for many shots in a row.
+bool writePng(const std::string& file, const Pixels& pixels, std::string* error = nullptr,
+              bool fast = false);
 
 // Draws the list at width x height into a PNG file, with one context kept for the whole process so
 // that it can be called any number of times. Pictures stay cached between calls while the same
 // source is passed. Missing pictures and failures are told to `report`, one line each.
 bool renderToPng(const DrawList& list, TextureSource& source, const std::string& file, int width,
-                 int height, const std::function<void(const std::string&)>& report = {});
+                 int height, const std::function<void(const std::string&)>& report = {},
+                 bool fast = false);
 
 }  // namespace tv

@@ -1,8 +1,11 @@
 // The play-script runner itself: what it counts, and that it never skips a line it cannot read.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include "tools/play/runner.hpp"
 
@@ -81,6 +84,56 @@ TEST(PlayRunner, MonkeyRunsAreRepeatable) {
   const Played a = run(script), b = run(script);
   EXPECT_EQ(a.result.passed, 1) << a.out;
   EXPECT_EQ(a.out, b.out);
+}
+
+// A flipbook shoots each touch, each frame a clip moves to (once, however long the wait) and each
+// wait's end, named in playing order after the scene and labelled with the line that led to it.
+TEST(PlayRunner, FlipbookShootsEveryTouchEachNewClipFrameOnceAndEveryWaitsEnd) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("flipbook-test-" + std::to_string(::getpid()));
+  Flipbook book(dir.string());
+  Options o;
+  o.assets = "no-assets-here";
+  o.flipbook = &book;
+  std::vector<std::string> written;
+  o.shot = [&written](const DrawList&, AssetInfo&, const std::string& file) {
+    written.push_back(file);
+    return true;
+  };
+  std::ostringstream out;
+  const Result r = runScriptText("gate.play",
+                                 "case gate-opens\n"
+                                 "hold cellkey\n"
+                                 "start cellhallcelldoor\n"
+                                 "item cellkey\n"
+                                 "tap 567 333   # the gate's clip begins at its first frame\n"
+                                 "wait 900\n"
+                                 "wait 900\n"
+                                 "go 567 333 celltwo\n",
+                                 o, out);
+  ASSERT_EQ(r.passed, 1) << out.str();
+  std::vector<std::string> seen;
+  for (const Flipbook::Shot& s : book.shots())
+    seen.push_back(s.file + " " + s.where + " " + s.line + ": " + s.why);
+  const std::vector<std::string> expected = {
+      "000001-cellhallcelldoor.png gate.play:3 start cellhallcelldoor: started",
+      "000002-cellhallcelldoor.png gate.play:4 item cellkey: after the touch",
+      "000003-cellhallcelldoor.png gate.play:5 tap 567 333: after the touch",
+      "000004-cellhallcelldoor.png gate.play:6 wait 900: clip frame 2 of 6",
+      "000005-cellhallcelldoor.png gate.play:6 wait 900: clip frame 3 of 6",
+      "000006-cellhallcelldoor.png gate.play:6 wait 900: clip frame 4 of 6",
+      "000007-cellhallcelldoor.png gate.play:6 wait 900: clip frame 5 of 6",
+      "000008-cellhallcelldoor.png gate.play:6 wait 900: clip frame 6 of 6",
+      "000009-cellhallcelldoor.png gate.play:6 wait 900: wait over",
+      "000010-cellhallcelldoor.png gate.play:7 wait 900: wait over",
+      "000011-cellhallcelldoor.png gate.play:8 go 567 333 celltwo: after the touch",
+      "000012-celltwo.png gate.play:8 go 567 333 celltwo: arrived",
+  };
+  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(written.size(), expected.size());
+  EXPECT_EQ(written.back(), (dir / "000012-celltwo.png").string());
+  EXPECT_EQ(book.scenes(), (std::vector<std::string>{"cellhallcelldoor", "celltwo"}));
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

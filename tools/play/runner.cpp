@@ -1,10 +1,15 @@
 #include "tools/play/runner.hpp"
 
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
+#include <set>
 #include <sstream>
 
+#include "core/flipreel.hpp"
 #include "core/navigation.hpp"
 #include "core/room.hpp"
 #include "core/save.hpp"
@@ -39,7 +44,10 @@ void Session::restart() {
 
 void Session::wait(double ms) {
   target_ = std::max(target_, game->now()) + ms;
-  while (game->now() + kFrameMs <= target_ + 1e-6) game->step();
+  while (game->now() + kFrameMs <= target_ + 1e-6) {
+    game->step();
+    if (afterStep) afterStep();
+  }
 }
 
 void Session::touchAt(float x, float y) {
@@ -452,6 +460,11 @@ class CaseRunner {
       }
       if (skipping_ || stopped_) continue;
       std::string expected, found;
+      lineNo_ = lineNo;
+      lineText_ = line.substr(0, line.find('#'));
+      while (!lineText_.empty() && std::isspace(static_cast<unsigned char>(lineText_.back())))
+        lineText_.pop_back();
+      lineText_.erase(0, lineText_.find_first_not_of(" \t"));
       if (!command(words, expected, found)) fail(lineNo, expected, found);
     }
     finishCase();
@@ -611,12 +624,16 @@ class CaseRunner {
         shadow_ = std::make_unique<Shadow>(options_, *session_);
         shadow_->launchLike(target);
       }
+      watchClips();
+      flip("started", true);
       return true;
     }
     if (c == "restart") {
       if (!args(0) || !needStarted()) return false;
       session_->restart();
       if (shadow_) shadow_->restart();
+      watchClips();
+      flip("started again", true);
       return true;
     }
     if (c == "tap" || c == "go") {
@@ -630,8 +647,10 @@ class CaseRunner {
       if (!beforeTouch(expected, found)) return false;
       const float x = static_cast<float>(a), y = static_cast<float>(b);
       touchBoth([x, y](Session& s) { s.touchAt(x, y); });
+      flip("after the touch", true);
       if (!go) return true;
       waitBoth(900);
+      flip("arrived");
       return expectScene(w[3], expected, found);
     }
     if (c == "drag") {
@@ -645,6 +664,7 @@ class CaseRunner {
       const float fx = static_cast<float>(a), fy = static_cast<float>(b);
       const float tx = static_cast<float>(x2), ty = static_cast<float>(y2);
       touchBoth([=](Session& s) { s.dragFrom(fx, fy, tx, ty); });
+      flip("after the drag", true);
       return true;
     }
     if (c == "item") {
@@ -664,6 +684,7 @@ class CaseRunner {
         const Node& icon = *s.state().hud.icons[position(it)];
         s.touchAt(icon.x, icon.y);
       });
+      flip("after the touch", true);
       return true;
     }
     if (c == "back" && w.size() <= 2) {
@@ -673,8 +694,10 @@ class CaseRunner {
         const Rect& area = *s.state().hud.backtouch;
         s.touchAt(area.x, area.y);
       });
+      flip("after the touch", true);
       if (w.size() == 2) {
         waitBoth(900);
+        flip("arrived");
         return expectScene(w[1], expected, found);
       }
       return true;
@@ -687,6 +710,7 @@ class CaseRunner {
         return false;
       }
       waitBoth(a);
+      flip("wait over");
       return true;
     }
     if (c == "expect") return expect(w, expected, found);
@@ -733,6 +757,60 @@ class CaseRunner {
     expected = "a command";
     found = c;
     return false;
+  }
+
+  // The flipbook's shot of this moment, labelled with the script line that led to it. The frames
+  // of clips it shows count as seen; after a touch (`fresh`) only those.
+  void flip(const std::string& why, bool fresh = false) {
+    if (!options_.flipbook || !options_.shot || !started()) return;
+    if (fresh) clipsSeen_.clear();
+    GameState& g = session_->state();
+    const std::string where =
+        std::filesystem::path(file_).filename().string() + ":" + std::to_string(lineNo_);
+    const std::string path = options_.flipbook->add(g.scenes.currentName(), where, lineText_, why);
+    DrawList list;
+    session_->game->draw(list);
+    if (!options_.shot(list, *session_->assets, path))
+      out_ << file_ << ":" << lineNo_ << ": case " << caseName_ << ": no flipbook shot " << path
+           << "\n";
+    forEachNode(g.stage, [&](const Node& n) {
+      if (const auto* r = dynamic_cast<const Reel*>(&n)) {
+        clipFrames_[r] = r->currentFrame();
+        clipsSeen_.insert({r, r->currentFrame()});
+      }
+    });
+  }
+
+  // Watches the clips of the game under test after every frame of a wait: a clip that has moved to
+  // a frame not yet seen since the last shot of a touch, and shows on the screen, is shot, so that
+  // each frame of an opening or a fall is seen once on what lies beneath it.
+  void watchClips() {
+    clipFrames_.clear();
+    clipsSeen_.clear();
+    if (!options_.flipbook || !started()) return;
+    clipScene_ = session_->state().scenes.currentName();
+    session_->afterStep = [this] {
+      GameState& g = session_->state();
+      if (g.scenes.currentName() != clipScene_) {
+        // Another scene's clips: pointers of the last one may come again.
+        clipScene_ = g.scenes.currentName();
+        clipFrames_.clear();
+        clipsSeen_.clear();
+      }
+      std::string moved;
+      forEachNode(g.stage, [&](const Node& n) {
+        const auto* r = dynamic_cast<const Reel*>(&n);
+        if (!r) return;
+        const int frame = r->currentFrame();
+        const auto [it, first] = clipFrames_.try_emplace(r, frame);
+        if (first || it->second == frame) return;
+        it->second = frame;
+        if (onScreen(*r) && clipsSeen_.insert({r, frame}).second)
+          moved += (moved.empty() ? "" : ", ") + std::to_string(frame) + " of " +
+                   std::to_string(r->totalFrames());
+      });
+      if (!moved.empty()) flip("clip frame " + moved);
+    };
   }
 
   // Every touch of the script: now and then a monkey from this point, and the trial's catching up.
@@ -846,6 +924,12 @@ class CaseRunner {
   std::unique_ptr<Shadow> shadow_;
   int touches_ = 0;
   std::vector<std::string> monkeys_;  // the rooms random touches went on from
+  int lineNo_ = 0;
+  std::string lineText_;  // the command of the line being played
+  // The flipbook's clips: the frame each shows, and the frames shot since the last touch.
+  std::string clipScene_;
+  std::map<const Reel*, int> clipFrames_;
+  std::set<std::pair<const Reel*, int>> clipsSeen_;
   std::string caseName_;
   bool inCase_ = false, stopped_ = false, skipping_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "core/game.hpp"
 #include "engine/assetinfo.hpp"
+#include "tools/play/flipbook.hpp"
 #include "tools/play/headless.hpp"
 
 namespace tv::play {
@@ -31,6 +32,9 @@ struct Options {
   int monkeyEvery = 0;
   // Draws a frame to a PNG; unset where no renderer is linked.
   std::function<bool(const DrawList&, AssetInfo&, const std::string& file)> shot;
+  // Where to keep a shot of every touch, clip frame and wait's end (drawn with `shot`); none if
+  // null.
+  Flipbook* flipbook = nullptr;
 };
 
 struct Result {
@@ -61,6 +65,8 @@ class Session {
   void touchAt(float x, float y);
   void dragFrom(float x1, float y1, float x2, float y2);
   GameState& state() { return game->state(); }
+  // Called after every frame that `wait` steps, if set.
+  std::function<void()> afterStep;
 
  private:
   const Options& options_;

@@ -30,7 +30,10 @@ ORB_GLOW = (1.0, 0.36, 0.08)
 DISC_AT = [(406, 216), (732, 216), (734, 420), (404, 420)]  # in the left close-up
 DISC_RADIUS = 78
 CELL_X, CELL_Y = (399, 573, 746), (211, 327, 448)  # in the right close-up
-SYMBOL_RADIUS = 53
+CELL9_X = 749  # the bottom right symbol stands a little right of its column
+# The symbol stones show as a 70 unit disc in the game (their mask is two thirds of the picture):
+# each seat is a dark socket just round it, ringed in brass.
+SYMBOL_RADIUS = 36
 
 
 @dataclass
@@ -175,16 +178,28 @@ class Hall:
     def build_grid(self):
         """The sealed arch's slab with its nine seats, or, once solved, the open passage."""
         s, a, right = self.s, self.arch, self.right
-        passage = [moved(box((a.u1 - a.u0 + 0.6, 3.0, 0.1), 0.01, 0.25), (a.mid, 1.5, -0.05)),
-                   moved(box((0.2, 3.0, a.top + 0.2), 0.01, 0.2), (a.u0 - 0.1, 1.5, a.top / 2)),
-                   moved(box((0.2, 3.0, a.top + 0.2), 0.01, 0.2), (a.u1 + 0.1, 1.5, a.top / 2)),
-                   moved(box((a.u1 - a.u0 + 0.6, 0.2, a.top + 0.4), 0.01, 0.22), (a.mid, 3.1, a.top / 2)),
-                   moved(box((a.u1 - a.u0 + 0.6, 3.0, 0.1), 0.01, 0.15), (a.mid, 1.5, a.top + 0.1))]
-        steps = [moved(box((a.u1 - a.u0 - 0.1, 0.35, 0.16), 0.01, 0.3), (a.mid, 0.8 + 0.35 * i, 0.08 + 0.16 * i)) for i in range(5)]
+        # The passage: the stair climbs to a landing and turns right there, through an opening in
+        # its side wall, toward the lion room, lit from round the turn; beyond the landing the
+        # end wall is blind.
+        land, deep, head = 2.55, 3.6, 2.6  # the landing's start and the end wall, into the wall; the turn's head
+        wide = a.u1 - a.u0 + 2.4
+        far = a.mid + 0.9  # the middle of the floor, end wall and vault, which run on past the turn
+        passage = [moved(box((wide, deep, 0.1), 0.01, 0.25), (far, deep / 2, -0.05)),
+                   moved(box((0.2, deep, a.top + 0.2), 0.01, 0.2), (a.u0 - 0.1, deep / 2, a.top / 2)),
+                   moved(box((0.2, land, a.top + 0.2), 0.01, 0.2), (a.u1 + 0.1, land / 2, a.top / 2)),
+                   moved(box((0.2, deep - land, a.top + 0.2 - head), 0.01, 0.2), (a.u1 + 0.1, (land + deep) / 2, (head + a.top + 0.2) / 2)),
+                   moved(box((wide, 0.2, a.top + 0.4), 0.01, 0.22), (far, deep + 0.1, a.top / 2)),
+                   moved(box((wide, deep, 0.1), 0.01, 0.15), (far, deep / 2, a.top + 0.1))]
+        steps = [moved(box((a.u1 - a.u0 - 0.3, 0.35, 0.16), 0.01, 0.3), (a.mid, 0.8 + 0.35 * i, 0.08 + 0.16 * i)) for i in range(5)]
+        # the landing at the stair's head, running on through the turn
+        steps.append(moved(box((wide, deep - land, 0.8), 0.01, 0.3), (far, (land + deep) / 2, 0.4)))
+        passage.append(moved(box((0.2, deep, a.top + 0.2), 0.01, 0.2), (far + wide / 2 + 0.1, deep / 2, a.top / 2)))  # the turn's far end
         right.hang(build("passage", mat.stone(), passage + steps), 0, 0, 0)
         if s.door_open:
-            # torchlight round the stair's turn, out of sight
-            light(tuple(right.world(a.mid + 0.5, 2.0, -2.4)), TORCH, 120, 0.2)
+            # torchlight from round the turn: it falls through the opening onto the landing
+            light(tuple(right.world(a.u1 + 0.45, 1.6, -(land + deep) / 2)), TORCH, 110, 0.2)
+            light(tuple(right.world(a.mid, 2.2, -1.2)), TORCH, 25, 0.3)
+            self.door_leaves()
         # the slab: dressed stone filling the arch, a raised frame of bars between nine seats
         n = 48
         us = np.linspace(a.u0 - 0.02, a.u1 + 0.02, n)
@@ -206,8 +221,10 @@ class Hall:
             p = RIGHT.hit(x, y, right.world(0, 0, 0.02), normal)
             return (p - right.a) @ right.rot
         bars = []
-        us_ = [at(x, CELL_Y[1])[0] for x in (CELL_X[0] - 80, (CELL_X[0] + CELL_X[1]) / 2, (CELL_X[1] + CELL_X[2]) / 2, CELL_X[2] + 80)]
-        zs_ = [at(CELL_X[1], y)[2] for y in (CELL_Y[0] - 58, (CELL_Y[0] + CELL_Y[1]) / 2, (CELL_Y[1] + CELL_Y[2]) / 2, CELL_Y[2] + 60)]
+        # the frame's outer bars stay well inside the opened door's picture, so that nothing of
+        # them is left round the arch once the slab is gone
+        us_ = [at(x, CELL_Y[1])[0] for x in (CELL_X[0] - 62, (CELL_X[0] + CELL_X[1]) / 2, (CELL_X[1] + CELL_X[2]) / 2, CELL_X[2] + 64)]
+        zs_ = [at(CELL_X[1], y)[2] for y in (CELL_Y[0] - 56, (CELL_Y[0] + CELL_Y[1]) / 2, (CELL_Y[1] + CELL_Y[2]) / 2, CELL_Y[2] + 58)]
         for u in us_:
             bars.append(moved(box((0.07, 0.08, abs(zs_[0] - zs_[-1]) + 0.07), 0.012, (0.5, 0.36, 0.26)), (u, -0.02, (zs_[0] + zs_[-1]) / 2)))
         for z in zs_:
@@ -216,13 +233,40 @@ class Hall:
         k = 3.5 / RIGHT.focal
         for y in CELL_Y:
             for x in CELL_X:
-                u, _, z = at(x, y)
+                u, _, z = at(CELL9_X if (x, y) == (CELL_X[2], CELL_Y[2]) else x, y)
                 seats.append(moved(tube([(0, 0.02, 0), (0, -0.02, 0)], (SYMBOL_RADIUS + 1) * k, 36, tint=(0.1, 0.07, 0.05)), (u, 0.0, z)))
                 seats.append(moved(ring((SYMBOL_RADIUS + 3) * k, 0.012, n=40), (u, -0.02, z), (90, 0, 0)))
         slab = build("slab", mat.stone(), forms + bars)
         right.hang(slab, 0, 0, 0)
         right.hang(build("cellseats", mat.brass(), seats), 0, 0, 0)
         self.objects["slab"] = slab
+
+    def door_leaves(self):
+        """The door the solved wall lets go: two oak leaves banded in iron, swung back into the
+        passage against its sides, their heads cut to the arch."""
+        a, right = self.arch, self.right
+        r = Rng(21)
+        wood, iron = [], []
+        half = (a.u1 - a.u0) / 2
+        n = 5
+        w = half / n
+        for side, hinge in ((1, a.u0 + 0.04), (-1, a.u1 - 0.04)):
+            y0 = 0.5  # the hinge, behind the jambs
+            for k in range(n):
+                # closed, this plank stood at u; swung, it lies along the passage at depth y
+                u = a.u0 + (k + 0.5) * w if side > 0 else a.u1 - (k + 0.5) * w
+                head = a.head(u) - 0.04
+                y = y0 + (k + 0.5) * w
+                tint = vec(0.62, 0.42, 0.26) * r.uniform(0.75, 1.15)
+                wood.append(moved(box((0.06, w - 0.012, head - 0.03), 0.008, tint), (hinge, y, 0.03 + (head - 0.03) / 2)))
+            for z in (0.35, a.spring * 0.5, a.spring - 0.25):
+                iron.append(moved(box((0.02, half - 0.06, 0.07), 0.005, 0.5), (hinge + side * 0.04, y0 + half / 2, z)))
+                for i in range(6):
+                    iron.append(moved(box((0.03, 0.03, 0.03), 0.008, 0.4), (hinge + side * 0.09, y0 + 0.08 + i * (half - 0.16) / 5, z)))
+            # the ring pull, near the leaf's free edge
+            iron.append(moved(ring(0.06, 0.012, n=24), (hinge + side * 0.11, y0 + half - 0.18, a.spring * 0.45), (0, 90, 0)))
+        right.hang(build("doorleaves", mat.wood(), wood), 0, 0, 0)
+        right.hang(build("doorirons", mat.iron(0.4), iron), 0, 0, 0)
 
     def build_fire(self):
         """Two fire bowls on iron tripods at the dragon's feet."""

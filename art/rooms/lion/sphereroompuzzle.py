@@ -138,6 +138,20 @@ def rail():
     return build("lever guide", mat.brass(), parts)
 
 
+def left_lever():
+    """The second lever, at rest up to the left. Only what stands out beyond the face is drawn:
+    in play it never leaves its rest."""
+    shaft = [tube([(0, -0.03, 186 * S), (0, -0.03, 272 * S)], 8 * S, 10)]
+    collar = [tube([(0, -0.03, 198 * S), (0, -0.03, 212 * S)], 10 * S, 12)]
+    grip = sculpt(lambda p: melt(0.01, egg(p, (0, -0.03, 292 * S), (15 * S, 12 * S, 20 * S)),
+                                 egg(p, (0, -0.03, 270 * S), (9 * S, 8 * S, 8 * S))),
+                  (-0.05, -0.08, 250 * S), (0.05, 0.02, 318 * S), 1.5 * S)
+    g = group("left lever", build("left lever shaft", mat.iron(0.35), [(v, f, 0.45) for v, f, _ in shaft + collar]),
+              build("left lever grip", mat.brass(), [grip]))
+    g.rotation_euler = (0, np.radians(-45), 0)
+    return g
+
+
 def lever():
     """The lever pointing straight up from the face's centre: an iron shaft leaving the face
     through a collar, a brass grip at its end. Origin at the pivot."""
@@ -196,6 +210,9 @@ class Mechanism:
         CAM.use()
         buff(Wall((-HALF, D), (HALF, D), 4.2, 71).build(depth=0.3))
         put(rail(), CENTRE)
+        # the left lever's guide, the right one's mirror
+        put(rail(), CENTRE).scale = (-1, 1, 1)
+        left_lever().location = CENTRE
         self.face = group("mechanism", face(), *[lamp(k, k in lit) for k in range(4)])
         self.shrine = Shrine()
         self.face_parts = [self.face, *self.shrine.parts, self.shrine.fang] + [h for _, h in self.shrine.doors]
@@ -230,7 +247,8 @@ def cut(job, name, base, rect):
 
 @picture("sphereroompuzzle.jpg", scene=SCENE)
 def wall(job):
-    """The wall and the lever's guide, the face only as the shadow it throws."""
+    """The wall, the right lever's guide, the left lever at rest on its own, the face only as the
+    shadow it throws."""
     Mechanism(job, face_=False)
     background(job, BASE)
 

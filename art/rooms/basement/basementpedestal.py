@@ -12,6 +12,9 @@ CENTRE = (569, 265)  # the plate's middle on screen
 BUTTONS = [(352, 332), (410, 432), (512, 490), (628, 492), (728, 432), (786, 332)]
 PLATE, TOP = 200, 300  # radii on screen: the slate plate, the stone top
 SLOT = (570, 272, 272, 54)  # the trough the opened plate shows
+# The buttons' brass, evened out under the key light: the first stands nearest it and would shine
+# out brighter than the other five.
+EVEN = (0.5, 1.0, 1.12, 1.08, 0.95, 0.9)
 
 
 def coarse(name, material, forms, at, k=0.4):
@@ -75,9 +78,12 @@ class Top:
         for k, (x, y) in enumerate(BUTTONS, 1):
             p = self.on(x, y)
             collars.append(moved(tube([(0, 0, -0.01), (0, 0, 0.004)], 33 * m, 40, tint=(0.16, 0.14, 0.12)), p))
-            h = 0.006 if k == pressed else 0.03
-            shade = (0.62, 0.45, 0.2) if k != pressed else (0.45, 0.32, 0.14)
-            caps.append(moved(tube([(0, 0, 0), (0, 0, h * 0.7), (0, 0, h)], (26 * m, 25 * m, 21 * m), 40, tint=shade), p))
+            # Pressed, a cap sinks nearly flush with its collar, a dark gap round it, and goes dark
+            # in its well.
+            down = k == pressed
+            h, r = (0.009, 0.88) if down else (0.03, 1.0)
+            shade = vec(0.62, 0.45, 0.2) * EVEN[k - 1] * (0.25 if down else 1.0)
+            caps.append(moved(tube([(0, 0, 0), (0, 0, h * 0.7), (0, 0, h)], (26 * m * r, 25 * m * r, 21 * m * r), 40, tint=shade), p))
         build("collars", mat.stone(), collars)
         build("buttons", mat.brass(), caps)
         self.lights(c)

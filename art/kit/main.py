@@ -16,9 +16,9 @@ from kit import layout as layout_module
 
 # Finals that may run at once on the machine, and the threads of each: a final spends much of its
 # time building its set and grading on one core (a seven-thread final averages under four cores),
-# so on a larger machine four narrower ones keep the cores busier than two wide ones.
-FINAL_SLOTS = 4 if (os.cpu_count() or 8) >= 12 else 2
-BLENDER_THREADS = {"draft": 6, "final": max(4, (os.cpu_count() or 8) // FINAL_SLOTS)}
+# so on a larger machine five narrower ones keep the cores busier than two wide ones.
+FINAL_SLOTS = 5 if (os.cpu_count() or 8) >= 12 else 2
+BLENDER_THREADS = {"draft": 6, "final": 4}
 
 
 def load_json(path, default):

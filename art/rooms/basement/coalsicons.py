@@ -4,15 +4,13 @@ the shared icon rig like the rest of the basement's."""
 
 from basementforge import ball_and_chain
 from basementgearsdestroyed import unlit_torch
-from icons import icon
+from core.baricon import bar_icon
 from kit.blender import *
 
 
-@picture("ballandchainui.png", scene="hud", kind="icon")
 def ballandchainui(job):
-    icon(job, "ballandchainui.png", ball_and_chain(), (-25, 0, 150), 0.92)
+    bar_icon(job, "ballandchainui.png", ball_and_chain(), (-25, 0, 150), 0.92)
 
 
-@picture("torchunlitui.png", scene="hud", kind="icon")
 def torchunlitui(job):
-    icon(job, "torchunlitui.png", unlit_torch(), (0, 45, 40), 0.95)
+    bar_icon(job, "torchunlitui.png", unlit_torch(), (0, 45, 40), 0.95)

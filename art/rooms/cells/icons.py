@@ -4,39 +4,35 @@ An icon is drawn 90 x 98 in the bar (70 x 76 on a tablet), so each thing is turn
 outline at once and fills the frame."""
 
 from kit.blender import *
-from kit.blender.icon import icon
+from core.baricon import bar_icon
 
 
-@picture("hammerui.png", scene="hud", kind="icon")
 def hammerui(job):
-    icon(job, "hammerui.png", hammer(), (28, -14, 52), 0.92)
+    bar_icon(job, "hammerui.png", hammer(), (28, -14, 52), 0.92)
 
 
-@picture("hookui.png", scene="hud", kind="icon")
 def hookui(job):
-    icon(job, "hookui.png", hook(), (90, 0, -35), 0.9)
+    bar_icon(job, "hookui.png", hook(), (90, 0, -35), 0.9)
 
 
-@picture("dynamiteui.png", scene="hud", kind="icon")
 def dynamiteui(job):
-    icon(job, "dynamiteui.png", dynamite(), (20, 0, 40), 0.94)
+    bar_icon(job, "dynamiteui.png", dynamite(), (20, 0, 40), 0.94)
 
 
-@picture("magglassui.png", scene="hud", kind="icon")
 def magglassui(job):
-    icon(job, "magglassui.png", magnifier(0.06), (25, -10, 40), 0.94)
+    bar_icon(job, "magglassui.png", magnifier(0.06), (25, -10, 40), 0.94)
 
 
 def cellkeyui(job):
     from hallset import key
 
-    icon(job, "cellkeyui.png", key(), (90, 0, 35), 0.94)
+    bar_icon(job, "cellkeyui.png", key(), (90, 0, 35), 0.94)
 
 
 def stonerockui(job):
     from hallset import rock
 
-    icon(job, "stonerockui.png", rock(), (10, 0, 25), 0.86)
+    bar_icon(job, "stonerockui.png", rock(), (10, 0, 25), 0.86)
 
 
 def metalrodui(job):
@@ -47,7 +43,7 @@ def metalrodui(job):
         mat.stone(),
         [moved(box((0.06, 0.055, 0.055), 0.014, 0.45), (-0.28, 0, 0), (20, 10, 0))],
     )
-    icon(job, "metalrodui.png", group("metalrod", rod, crust), (0, 0, 48), 0.95)
+    bar_icon(job, "metalrodui.png", group("metalrod", rod, crust), (0, 0, 48), 0.95)
 
 
 def metalchainui(job):
@@ -62,17 +58,9 @@ def metalchainui(job):
     ]
     links = chain(path, 0.1)
     end = build("endring", mat.iron(0.46), [moved(ring(0.06, 0.014), (0.24, 0.1, 0), (0, 0, 0))])
-    icon(job, "metalchainui.png", group("metalchain", links, end), (0, 0, 0), 0.95)
+    bar_icon(job, "metalchainui.png", group("metalchain", links, end), (0, 0, 0), 0.95)
 
 
-@picture(
-    "cellkeyui.png",
-    "stonerockui.png",
-    "metalrodui.png",
-    "metalchainui.png",
-    scene="hud",
-    kind="icon",
-)
 def hall_icons(job):
     """The icons of the corridor and the second cell, in one run."""
     cellkeyui(job)

@@ -5,13 +5,12 @@ import os
 import sys
 
 from kit.blender import *
-from kit.blender.icon import SIZE
+from core.baricon import SIZE, SLOT
 
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "stairs"))
 from rooms.stairs.sundialset import arrowhead_form  # noqa: E402
 
 
-@picture("arrowheadui.png", scene="hud", kind="icon")
 def arrowheadui(job):
     view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
     # Lying on its face, a little tipped toward the player, its point up.
@@ -19,7 +18,7 @@ def arrowheadui(job):
     # Worked iron gone a little rusty: the rig's key would glaze a polished face grey.
     head.data.materials[0] = mat.iron(0.4)
     put(head, (0, 0, 0), (-72, 0, -12))
-    whole = Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE)
+    whole = SLOT
     for _ in range(3):
         bpy.context.view_layer.update()
         view.fit(head, whole, 0.88)

@@ -3,11 +3,9 @@ the shared icon rig. Each is turned to show its outline at once and fills the fr
 
 from knightset import gilt, shield, steel, sword
 from kit.blender import *
-from kit.blender.icon import icon
+from core.baricon import bar_icon
 
 
-@picture("swordoneui.png", "swordtwoui.png", "shieldoneui.png", "shieldtwoui.png", scene="hud",
-         kind="icon")
 def arms(job):
     """Either sword and either shield look alike: which one a statue holds does not matter."""
     for i, name in enumerate(("swordoneui.png", "swordtwoui.png", "shieldoneui.png", "shieldtwoui.png")):
@@ -16,6 +14,6 @@ def arms(job):
             for own in (steel, gilt):  # the set's own materials went with the scene
                 own.cache_clear()
         if name.startswith("sword"):
-            icon(job, name, sword(), (90, 0, -135), 0.96)
+            bar_icon(job, name, sword(), (90, 0, -135), 0.96)
         else:
-            icon(job, name, shield(), (-90, 0, 0), 0.9)
+            bar_icon(job, name, shield(), (-90, 0, 0), 0.9)

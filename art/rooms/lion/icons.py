@@ -1,13 +1,13 @@
 """The icons of the items the lion and sphere rooms hand out, from the same models as the rooms."""
 
 from kit.blender import *
-from kit.blender.icon import icon
+from core.baricon import bar_icon
 from compartmentset import whip
 from lionset import broom, fang_form
 
 
 def broomui(job):
-    icon(job, "broomui.png", broom(), (-90, 0, -50), 0.8)
+    bar_icon(job, "broomui.png", broom(), (-90, 0, -50), 0.8)
 
 
 def spheretorchui(job):
@@ -18,13 +18,13 @@ def spheretorchui(job):
                                               (-0.1, -0.1, -0.02), (0.1, 0.1, 0.3), 0.006,
                                               lambda v: np.broadcast_to((1.3, 0.32, 0.03), v.shape) * (1.6 - v[:, 2:3] * 5).clip(0.25, 1.6) ** (1, 2, 3))])
     fire.parent = t
-    icon(job, "spheretorchui.png", t, (0, 45, 40), 0.95)
+    bar_icon(job, "spheretorchui.png", t, (0, 45, 40), 0.95)
 
 
 def metalringui(job):
     """The lion's iron ring, tilted to show its round."""
     r = build("ring", mat.iron(0.35), [ring(0.125, 0.022, flat=1.0, n=48)])
-    icon(job, "metalringui.png", r, (-35, 0, 10), 0.9)
+    bar_icon(job, "metalringui.png", r, (-35, 0, 10), 0.9)
 
 
 def fangui(job):
@@ -32,15 +32,14 @@ def fangui(job):
     v, f, tint = fang_form(0.1, 0.022)
     # turned so its curve lies across the bar, not toward the eye
     fang = build("fang", mat.bone(), [(v, f, tint)])
-    icon(job, "fangui.png", fang, (0, 90, 40), 0.86)
+    bar_icon(job, "fangui.png", fang, (0, 90, 40), 0.86)
 
 
 def whipui(job):
     """The coiled whip from the compartment, its handle across the coils."""
-    icon(job, "whipui.png", whip(), (-90, 0, 0), 0.92)
+    bar_icon(job, "whipui.png", whip(), (-90, 0, 0), 0.92)
 
 
-@picture("broomui.png", "spheretorchui.png", "metalringui.png", "fangui.png", "whipui.png", scene="hud", kind="icon")
 def icons(job):
     for make in (broomui, spheretorchui, metalringui, fangui, whipui):
         reset()

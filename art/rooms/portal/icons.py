@@ -3,12 +3,11 @@ claws, from the same model as the room, lit by the shared icon rig."""
 
 from portalset import staff
 from kit.blender import *
-from kit.blender.icon import SIZE
+from core.baricon import SIZE, SLOT
 
 from core.tints import scale_tints
 
 
-@picture("malvstaffui.png", scene="hud", kind="icon")
 def malvstaffui(job):
     """The staff across the square, head up at the right, its orb aglow; thickened so it reads in
     the bar."""
@@ -19,7 +18,7 @@ def malvstaffui(job):
     for ob in thing.children:
         if ob.name.startswith("stafforb"):
             scale_tints(ob, lambda p: np.outer(np.ones(len(p)), (0.75, 0.42, 0.42)))
-    view.fit(thing, Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.94)
+    view.fit(thing, SLOT, 0.94)
     icon_rig()
     light((0.25, 0.35, 0.3), (1.0, 0.35, 0.25), 6, 0.1)
     sprite(job, "malvstaffui.png")

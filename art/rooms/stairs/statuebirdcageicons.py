@@ -3,7 +3,7 @@ the casket in its lock. Lit by the shared icon rig, like every icon."""
 
 from statueset import hemp
 from kit.blender import *
-from kit.blender.icon import SIZE
+from core.baricon import SIZE, SLOT
 from kit.blender.materials import Graph
 from kit.blender.output import grade, trace
 from kit import files
@@ -35,12 +35,11 @@ def net_bundle(seed=5):
     return build("netbundle", mat.plain(0.9), forms)
 
 
-@picture("pitnetui.png", scene="hud", kind="icon")
 def pitnetui(job):
     """The net bundled up, lying across the square."""
     v = view()
     net = put(net_bundle(), (0, 0, 0), (90, 0, -40))
-    v.fit(net, Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.92)
+    v.fit(net, SLOT, 0.92)
     icon_rig(1.1)
     sprite(job, "pitnetui.png")
 
@@ -63,13 +62,12 @@ def crystal_form():
     return build("crystal", icon_crystal_material(), [sculpt(field, vec(-0.06, -0.04, -0.04), vec(0.06, 0.04, 0.04), 0.0012)], 20)
 
 
-@picture("crystalui.png", scene="hud", kind="icon")
 def crystalui(job):
     """The crystal, glowing. Its glass is kept opaque on the clear ground, or it would vanish from
     the bar."""
     v = view()
     gem = put(crystal_form(), (0, 0, 0), (20, 0, 38))
-    v.fit(gem, Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.84)
+    v.fit(gem, SLOT, 0.84)
     icon_rig()
     c = trace(job, ["Image"], samples=job.samples * 4)["Image"]
     alpha = c[3].clip(0, 1)

@@ -4,29 +4,26 @@ room, lit by the shared icon rig."""
 from statueparts import bracelet_form
 from statueset import crystal_ball, scroll_form
 from kit.blender import *
-from kit.blender.icon import SIZE, icon
+from core.baricon import SIZE, SLOT, bar_icon
 from kit.blender.output import grade, trace
 from kit import files
 
 
-@picture("scrollui.png", scene="hud", kind="icon")
 def scrollui(job):
     """The rolled scroll, turned across the square and tipped to show its end."""
-    icon(job, "scrollui.png", scroll_form(), (-20, -25, 48), 0.95, girth=1.8, warm=1.25)
+    bar_icon(job, "scrollui.png", scroll_form(), (-20, -25, 48), 0.95, girth=1.8, warm=1.25)
 
 
-@picture("braceletui.png", scene="hud", kind="icon")
 def braceletui(job):
     """The bracelet tipped toward us, so its band and its stones both show."""
-    icon(job, "braceletui.png", bracelet_form(), (-58, 0, 15), 0.9)
+    bar_icon(job, "braceletui.png", bracelet_form(), (-58, 0, 15), 0.9)
 
 
-@picture("stafforbui.png", scene="hud", kind="icon")
 def stafforbui(job):
     """The statue's crystal ball, glowing. Glass is kept opaque on the clear ground here, or the
     ball would vanish from the bar."""
     view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(crystal_ball(), (0, 0, 0)), Rect(SIZE[0] / 2, SIZE[1] / 2, *SIZE), 0.8)
+    view.fit(put(crystal_ball(), (0, 0, 0)), SLOT, 0.8)
     icon_rig()
     c = trace(job, ["Image"], samples=job.samples * 4)["Image"]
     alpha = c[3].clip(0, 1)

@@ -2,7 +2,7 @@
 into a coil, its leaves as on the door's."""
 
 from kit.blender import *
-from kit.blender.icon import icon
+from core.baricon import bar_icon
 from telescopeset import leaf_form, leafy
 
 
@@ -26,7 +26,6 @@ def vine_coil(seed=40):
     return group("vine coil", build("coil stems", mat.wood(), stems), build("coil leaves", leafy(), leaves, 0))
 
 
-@picture("vineui.png", scene="hud", kind="icon")
 def vineui(job):
     # The coil lies flat, seen from above a little tipped, its tail trailing to the lower right.
-    icon(job, "vineui.png", vine_coil(), (18, 0, -20), 0.92)
+    bar_icon(job, "vineui.png", vine_coil(), (18, 0, -20), 0.92)

@@ -136,5 +136,17 @@ TEST(PlayRunner, FlipbookShootsEveryTouchEachNewClipFrameOnceAndEveryWaitsEnd) {
   std::filesystem::remove_all(dir);
 }
 
+// A scene shot a thousand times (a room with a clip that loops, over many cases) still makes a
+// sheet a JPEG can hold, with every shot on it.
+TEST(PlayRunner, AFlipbookSheetOfManyShotsStaysWithinWhatAJpegHolds) {
+  for (const int shots : {1, 4, 5, 1000, 1055, 20000}) {
+    const SheetSize s = sheetSize(shots);
+    EXPECT_LE(s.height, kJpegLimit) << shots;
+    EXPECT_LE(s.width, kJpegLimit) << shots;
+    EXPECT_GE(s.columns * s.rows, shots) << shots;
+  }
+  EXPECT_EQ(sheetSize(12).columns, 4);
+}
+
 }  // namespace
 }  // namespace tv::play

@@ -23,8 +23,6 @@ bool isShotName(const std::string& name) {
   return std::all_of(name.begin(), name.begin() + 6, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The sheets: four shots a row at a third of their size, each over two lines of its label.
-constexpr int kColumns = 4;
 constexpr int kThumbW = 1136 / 3, kThumbH = 640 / 3;
 constexpr int kGap = 6, kLabelH = 34;
 constexpr int kCellW = kThumbW + kGap, kCellH = kThumbH + kLabelH + kGap;
@@ -90,6 +88,13 @@ std::string htmlText(const std::string& s) {
 }
 
 }  // namespace
+
+SheetSize sheetSize(int shots) {
+  const int most = (kJpegLimit - kGap) / kCellH;  // rows a sheet can hold
+  const int columns = std::max(4, (shots + most - 1) / most);
+  const int rows = std::max(1, (shots + columns - 1) / columns);
+  return {columns, rows, columns * kCellW + kGap, rows * kCellH + kGap};
+}
 
 std::string shotName(int index, const std::string& scene) {
   char number[16];
@@ -171,16 +176,16 @@ bool Flipbook::writeSheets(const std::string& assets,
   const std::vector<std::string> order = scenes();
   for (const std::string& scene : order) {
     const auto& list = byScene[scene];
-    const int rows = (static_cast<int>(list.size()) + kColumns - 1) / kColumns;
+    const SheetSize size = sheetSize(static_cast<int>(list.size()));
     Pixels page;
-    page.width = kColumns * kCellW + kGap;
-    page.height = rows * kCellH + kGap;
+    page.width = size.width;
+    page.height = size.height;
     page.rgba.resize(static_cast<std::size_t>(page.width) * page.height * 4);
     fill(page, 36, 36, 42);
     for (std::size_t i = 0; i < list.size(); ++i) {
       const Shot& s = *list[i];
-      const int x = kGap + static_cast<int>(i % kColumns) * kCellW;
-      const int y = kGap + static_cast<int>(i / kColumns) * kCellH;
+      const int x = kGap + static_cast<int>(i % size.columns) * kCellW;
+      const int y = kGap + static_cast<int>(i / size.columns) * kCellH;
       const auto shot = decodePicture((fs::path(folder_) / s.file).string());
       if (shot) {
         blendScaled(*shot, 0, 0, shot->width, shot->height, page, x, y,

@@ -46,6 +46,13 @@ class Flipbook {
 // The name of the index-th shot (from 1).
 std::string shotName(int index, const std::string& scene);
 
+// A sheet of that many shots: four a row, more where four would make it taller than a JPEG can be.
+inline constexpr int kJpegLimit = 65500;  // pixels, either way
+struct SheetSize {
+  int columns, rows, width, height;
+};
+SheetSize sheetSize(int shots);
+
 // Area-averaged scaling of `from`'s rectangle (sx, sy, sw, sh) to `scale` times its size, laid over
 // `onto` at (dx, dy) by its alpha, times `tint`; what falls outside `onto` is cut off.
 void blendScaled(const Pixels& from, int sx, int sy, int sw, int sh, Pixels& onto, int dx, int dy,

@@ -9,7 +9,8 @@ namespace tv {
 
 bool writeJpeg(const std::string& file, const Pixels& pixels, int quality) {
   const std::size_t row = static_cast<std::size_t>(pixels.width) * 4;
-  if (pixels.width <= 0 || pixels.height <= 0 ||
+  // Beyond 65500 pixels either way the encoder fails, and not cleanly.
+  if (pixels.width <= 0 || pixels.height <= 0 || pixels.width > 65500 || pixels.height > 65500 ||
       pixels.rgba.size() < row * static_cast<std::size_t>(pixels.height))
     return false;
   // SDL only reads the pixels here, whatever the signature says.

@@ -13,7 +13,8 @@ namespace tv {
 // decode.
 std::optional<Pixels> decodePicture(const std::string& file);
 
-// Writes the pixels as a JPEG of this quality (1..100), their alpha left out; false if it cannot.
+// Writes the pixels as a JPEG of this quality (1..100), their alpha left out; false if it cannot
+// (a side over 65500 pixels among the reasons).
 bool writeJpeg(const std::string& file, const Pixels& pixels, int quality);
 
 // Pictures by path under one folder ("images/cell.jpg" -> <root>/images/cell.jpg).

@@ -1,5 +1,6 @@
-"""The left wall close up: the left shield slot and the bird box with its pin-hole lock; the quill
-picking the lock, the box opening on the bucket, and the box open and empty."""
+"""The left wall close up: the left shield slot, its beam to the cage, and the bird box with its
+pin-hole lock; the quill picking the lock, the box opening on the bucket, and the box open and
+empty."""
 
 from treeset import TreeRoom, State, bird_camera, forget_materials
 from kit.blender import *
@@ -12,9 +13,11 @@ SWING = (0, 4, 10, 19, 31, 45, 60, 75, 89, 100, 105, 105)
 
 
 def bird(job, **state):
+    """The wall in a state; the left slot's beam shines from it until a shield is placed."""
     forget_materials()
     bird_camera(job).use()
-    return TreeRoom(job, State(close="bird", **state))
+    rays = () if state.get("left_shield") else ("left",)
+    return TreeRoom(job, State(close="bird", rays=rays, **state))
 
 
 @picture("treeroombird.jpg", "birdboxcornercover.jpg", scene=SCENE)

@@ -32,6 +32,7 @@ OPENING_SPAN = 540  # the opening's width in the window close-up, screen units
 
 SHUTTER_DEPTH = 0.03  # how far into the reveal the leaves hang
 PLAQUE_DEPTH = 0.46  # and the rune plaques, well beyond them
+JAMB_OUT = 0.04  # the close-up's right plaque, set on the jamb before the wall
 
 
 @dataclass
@@ -252,8 +253,15 @@ class Tower:
             cam, screen = window_camera(self), CLOSE_RUNES[side]
         else:
             cam, screen = VIEW, (LEFT_RUNE_AT, RIGHT_RUNE_AT)[side]
-        u, z = ww.at(cam, *screen, -PLAQUE_DEPTH)
-        return ww.world(u, z, -PLAQUE_DEPTH), ww.rot[:, 0], vec(0, 0, 1), -ww.rot[:, 1]
+        depth = self.plaque_depth(side)
+        u, z = ww.at(cam, *screen, depth)
+        return ww.world(u, z, depth), ww.rot[:, 0], vec(0, 0, 1), -ww.rot[:, 1]
+
+    def plaque_depth(self, side):
+        """How far a plaque stands out of the wall's face (beyond it, negative). The close-up's
+        right rune is drawn where the jamb stands: there the plaque is set on the jamb, before the
+        wall, so that none of the stone covers it."""
+        return JAMB_OUT if self.state.closeup and side == 1 else -PLAQUE_DEPTH
 
     def outside(self):
         """What the open window shows: the night sky over the hills; and the window's two rune
@@ -277,11 +285,10 @@ class Tower:
             ("rightrune", s.right_rune, s.right_turn, s.show_right, self.plaque_size(1), self.plaque_at(1)),
         ):
             at, right, up, out = place
-            disc = stone((size, size, 0.05), 61, VIEW.grain(at, 0.3), 0.3, 2, 0.01)
-            d = np.linalg.norm(disc[0][:, :2], axis=1)
-            v = disc[0].copy()
-            v[:, :2] *= (np.minimum(d, size / 2) / np.maximum(d, 1e-6) / np.maximum(abs(disc[0][:, :2]).max(1) / d, 1))[:, None] * 0 + 1
-            disc_form = on_face((v, disc[1], vec(0.5, 0.47, 0.42)), at, right, up, out)
+            # A round stone inside its iron ring, with nothing square about it: the game turns the
+            # rune over it a quarter at a time.
+            disc = tube([(0, 0, -0.025), (0, 0, 0.02), (0, 0, 0.025)], (size * 0.53, size * 0.53, size * 0.5), 48)
+            disc_form = on_face((disc[0], disc[1], vec(0.5, 0.47, 0.42)), at, right, up, out)
             rim = on_face(ring(size * 0.56, 0.012, n=36), at + out * 0.02, right, up, out)
             parts = [build(name, mat.stone(), [disc_form], 0), build(name + "rim", mat.iron(0.3), [rim])]
             if shown:
@@ -289,11 +296,14 @@ class Tower:
                 parts.append(build(name + "glyph", mat.plain(0.5), glyph_tubes(
                     strokes, box_, at + out * 0.028, right, up, size * 0.72, size * 0.05, vec(0.9, 0.86, 0.74)), 40))  # fmt: skip
             self.objects[name] = group(name + "s", *parts)
-            # An iron bar from the nearer jamb carries the plaque's ring.
-            u = (at - ww.a) @ ww.rot[:, 0]
-            edge = o.u0 if abs(u - o.u0) < abs(u - o.u1) else o.u1
-            bar = tube([at, ww.world(edge + np.sign(edge - u) * 0.05, (at - ww.a) @ ww.rot[:, 2], -PLAQUE_DEPTH)], 0.012, 8)
-            parts.append(build(name + "bar", mat.iron(0.3), [bar]))
+            # An iron bar from the nearer jamb carries the plaque's ring (one set on the jamb
+            # needs none).
+            depth = self.plaque_depth(name == "rightrune")
+            if depth < 0:
+                u = (at - ww.a) @ ww.rot[:, 0]
+                edge = o.u0 if abs(u - o.u0) < abs(u - o.u1) else o.u1
+                bar = tube([at, ww.world(edge + np.sign(edge - u) * 0.05, (at - ww.a) @ ww.rot[:, 2], depth)], 0.012, 8)
+                parts.append(build(name + "bar", mat.iron(0.3), [bar]))
             self.objects[name] = group(name + "s", *parts)
         self.place_leaves()
 

@@ -2,12 +2,14 @@
 and over it the gallery's ledge, where the boulder balances in the parapet's gap. On the wall to
 the right hang the banner and, once it is set up, the ladder to the gallery.
 
-The wedged boulder jams high in the doorway's mouth, between the jambs under the head, so that the
-spikes still rise beneath it; the catapult's stone breaks its lower part into rubble over the
-spike holes, and the door opens under what is left of it."""
+The wedged boulder jams high in the passage's mouth, just inside the wall, between the jambs under
+the head and clear of the gallery, so that the spikes still rise beneath it; the catapult's stone
+breaks its lower part into rubble over the spike holes, and the door opens under what is left of
+it. The hall shows the same stone in the same place (wedged.py)."""
 
 from kit.blender import *
 from spikeset import DAMP, banner, boulder, damp, ladder, large_stone, own_caches, seep, spike_plate
+from wedged import wedge
 
 SCENE = "spikeboulderdoor"
 BASE = "spikeboulderdoor.jpg"
@@ -22,6 +24,7 @@ VIEW = Camera((0, 0, 0), pitch=-4, focal=700).aim(vec(0, WALL_Y, 1.2), 399, 378,
 VIEW.pos = VIEW.pos + (0, 0, 0.36)  # the eye near the gallery floor, so the boulder on it shows
 DOOR = Wall((-4.5, WALL_Y), (8.0, WALL_Y), 4.5, 151)
 U0 = 4.5  # wall u of world x 0
+WEDGED_AT = Rect(399, 362, 204, 120)  # the wedged boulder on the screen, under the gallery
 
 
 def knife():
@@ -102,11 +105,7 @@ def door_set(job, ledge=True, wedged=False, with_stone=False, rubble_=False, spi
         put(b, (0.05, WALL_Y - OUT + 0.34, LEDGE), (0, 0, 20))
         objects["ledgeboulder"] = b
     if wedged:
-        b = boulder((0.74, 0.7, 0.72), 66)
-        at = vec(0.0, WALL_Y - 0.1, HEAD - 0.6)
-        put(b, at, (0, 0, 20))
-        VIEW.fit(b, Rect(399, 322, 236, 196), 1.0, origin=at, normal=(0, 1, 0))
-        objects["boulder"] = b
+        objects["boulder"] = wedge(VIEW, vec(0.0, WALL_Y + 0.5, HEAD - 0.5), WEDGED_AT, (0, 1, 0))
     if with_stone:
         s = build("largestone", mat.stone(), [large_stone()])
         put(s, (0.1, WALL_Y + 0.3, STEP), (0, 0, 30), 1.1)

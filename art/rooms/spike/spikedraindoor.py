@@ -1,5 +1,5 @@
 """The wall behind the hall's middle arch: the oak door to the graveyard on the left, the disc lock
-let into the stone, the barred drain at the wall's foot, and high up on the right the cask slung
+let into the stone, the drain's grating in the floor at the wall's foot, and high up on the right the cask slung
 in its chains from a beam, right over the drain. Burst, the cask hangs open and dripping."""
 
 import os
@@ -44,8 +44,9 @@ def drain_set(job, broken=False, opened=0.0):
     dtop = wall.at(VIEW, 390, 96)[1]
     door = Arch(du0, du1, 0.0, dtop, 0.45, 0.3)
     gu0, gu1 = wall.at(VIEW, 520, 500)[0], wall.at(VIEW, 704, 500)[0]
-    gtop = wall.at(VIEW, 612, 426)[1]
-    drain = Arch(gu0, gu1, -0.2, gtop, 0.22, 0.22)
+    # the drain: a low culvert mouth flush with the floor, and before it an iron grating laid in
+    # the flagstones, its bars running in under the wall, as the drain's own close-up shows it
+    drain = Arch(gu0 + 0.06, gu1 - 0.06, -0.2, 0.3, 0.07, 0.14)
     w = wall.build(door, drain, depth=0.5)
     damp(w, seep)
     fl = flagstones(-5.0, 0.2, 6.0, WALL_Y + 0.05, 57)
@@ -57,12 +58,15 @@ def drain_set(job, broken=False, opened=0.0):
     beyond = build("beyondfloor", mat.stone(), [moved(box((4, 4, 0.1), tint=0.3), wall.world(door.mid, -0.05, -2.3))])
     far = build("beyondwall", mat.stone(), [moved(box((6, 0.3, 5), tint=0.25), wall.world(door.mid, 2.0, -4.5))])
     light(wall.world(door.mid + 0.3, 2.4, -2.5), (0.42, 0.58, 1), 70, 0.8)
-    # behind the drain's bars, a dark culvert and its wet floor
-    cw = build("culvert", mat.stone(), [moved(box((gu1 - gu0 + 0.6, 0.2, 1.2), tint=0.12), wall.world((gu0 + gu1) / 2, 0, -1.1)),
-                                        moved(box((gu1 - gu0 + 0.6, 1.2, 0.1), tint=0.18), wall.world((gu0 + gu1) / 2, -0.25, -0.6))])
-    bars = [tube([wall.world(u, -0.25, -0.15), wall.world(u, gtop + 0.1, -0.15)], 0.022, 8)
-            for u in np.linspace(gu0 + 0.08, gu1 - 0.08, 7)]
-    bars += [tube([wall.world(gu0, z, -0.17), wall.world(gu1, z, -0.17)], 0.02, 8) for z in (0.05, gtop - 0.22)]
+    # behind the mouth a dark culvert; under the grating the black of the drain's shaft
+    gm = (gu0 + gu1) / 2
+    cw = build("culvert", mat.stone(), [moved(box((gu1 - gu0 + 0.6, 0.2, 1.2), tint=0.12), wall.world(gm, 0, -1.1)),
+                                        moved(box((gu1 - gu0 + 0.6, 1.2, 0.1), tint=0.18), wall.world(gm, -0.25, -0.6))])
+    build("drainshaft", mat.plain(0.95), [moved(box((gu1 - gu0 - 0.1, 0.75, 0.01), tint=0.015), wall.world(gm, 0.016, 0.2))])
+    front, back_ = 0.55, -0.3  # the grating's reach before the wall and in under it
+    bars = [tube([wall.world(u, 0.04, back_), wall.world(u, 0.04, front)], 0.02, 8)
+            for u in np.linspace(gu0 + 0.1, gu1 - 0.1, 9)]
+    bars += [tube([wall.world(gu0 + 0.02, 0.045, o), wall.world(gu1 - 0.02, 0.045, o)], 0.024, 8) for o in (0.0, 0.28, front)]
     build("drainbars", mat.iron(0.6), bars)
     # the disc lock: a tall brass plate with its three discs shut
     pu, pz = wall.at(VIEW, 684, 321)

@@ -57,7 +57,7 @@ def gears(job):
 
 
 def traps(job):
-    cut(job, "beartrapafar.jpg", **dict(EMPTY, trap_by_cannon=True))
+    """The trap by the cannon has a picture of its own (basementtrap)."""
     cut(job, "beartrapusedafar.jpg", **dict(EMPTY, trap_in_gears=True))
     cut(job, "bowpickupafar.jpg", **dict(EMPTY, bow_by_door=True))
 
@@ -83,7 +83,7 @@ def arrow_flight(job):
         cut(job, f"bowarrowanim{k}.jpg", **dict(SHOOTING, held_bow=2, arrow=k))
 
 
-@picture("bmentlanternlitafar.jpg", "bmentgearafaranim{1-7}.jpg", "beartrapafar.jpg",
+@picture("bmentlanternlitafar.jpg", "bmentgearafaranim{1-7}.jpg",
          "beartrapusedafar.jpg", "bowpickupafar.jpg", "chandelieranim{1-7}.jpg",
          "bmentchandfallenafar.jpg", "cannonwheelafar.jpg", "cannonturnedafar.jpg",
          "basementdoordestroyafar.jpg", "bowarrowanim{1-11}.jpg",

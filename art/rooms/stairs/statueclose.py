@@ -14,6 +14,7 @@ forearm, and the hands empty."""
 import bpy
 from mathutils import Matrix
 
+from orbglow import glowing
 from statueset import GREY, Room, State, corded, robed_figure
 from statueparts import HELD, add_hands, bracelet_form, on_statue
 from kit.blender import *
@@ -138,6 +139,7 @@ def view(job, orb=True, bracelet=True):
                           @ Matrix(hands_turn()).to_4x4() @ Matrix.Translation(-HELD))
     if "ball" in room.objects:
         room.objects["ball"].location = on_statue(statue, held)
+        glowing(room.objects["ball"])
     set_ = dict(statue=statue, hands=hands, room=room)
     if bracelet:
         set_["bracelet"] = round_forearm(statue, at, wrists[1] - elbow)

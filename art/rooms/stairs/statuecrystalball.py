@@ -7,6 +7,7 @@ hands' picture lies over the aura and most of the ring's, so it shows the ring i
 
 import bpy
 
+from orbglow import glowing
 from statueset import Room, State
 from statueparts import HELD, MEDALLION, add_hands, add_medallion, bracelet_form, on_statue
 from kit.blender import *
@@ -33,6 +34,7 @@ def view(job, ring=False, orb=True, bracelet=False):
     ball_at = on_statue(statue, HELD)
     if "ball" in room.objects:
         room.objects["ball"].location = ball_at
+        glowing(room.objects["ball"])
     VIEW.frame(ball_at, BALL_SEEN, on_statue(statue, MEDALLION), SOCKET_SEEN, 1.1).use()
     set_ = dict(statue=statue, medallion=med, ring=ring_ob, room=room)
     if bracelet:

@@ -20,6 +20,10 @@ def lampview(job, lit=False):
     reset()
     VIEW.use()
     room = Room(job, State(lamp_lit=lit, scroll=False))
+    # The statue turns its left side to this view, and its arm hides the ball in its hands, which
+    # this view has no picture of once the ball is taken.
+    if "ball" in room.objects:
+        bpy.data.objects.remove(room.objects.pop("ball"), do_unlink=True)
     old = room.objects["lamp"]
     at, turn_, scale = np.array(old.location), np.degrees(old.rotation_euler.z), old.scale[0]
     for ob in [*old.children_recursive, old]:

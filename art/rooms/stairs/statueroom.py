@@ -2,24 +2,58 @@
 show from afar what has been done in its close-ups.
 
 The scroll's picture lies over the table until the scroll is taken, so the room's own picture
-shows the table bare and the scroll's picture is the one that carries it."""
+shows the table bare and the scroll's picture is the one that carries it.
 
-from statueset import ROOM, Room, State
+The lamp stands between the room's corner and the door, where a tap on it leads to the door and
+where the lit lamp's picture holds it whole, flames and all."""
+
+import bpy
+
+from orbglow import glowing
+from statueset import DIAL, DIAL_FOOT_Y, FLAME, ROOM, Room, State
 from kit.blender import *
 
 SCENE = "stairsstatueroom"
 BASE = "stairsstatueroom.jpg"
+# The lamp on the screen, its feet's middle and its top: inside the door's touch area (from x 119),
+# and inside the lit lamp's picture clear of its feathered edge (to x 196).
+LAMP_X, LAMP_FOOT_Y, LAMP_TOP_Y = 162, 462, 238
 
 
 def room(job, **state):
     reset()
     ROOM.use()
-    return Room(job, State(**state))
+    set_ = Room(job, State(**state))
+    lamp = set_.objects["lamp"]
+    before, size = vec(*lamp.location), lamp.scale[0]
+    lamp.location = Vector(ROOM.hit(LAMP_X, LAMP_FOOT_Y))
+    to = ROOM.hit(DIAL[0], DIAL_FOOT_Y) - vec(*lamp.location)  # its spouts still toward the dial
+    lamp.rotation_euler[2] = np.arctan2(to[1], to[0])
+    for _ in range(6):
+        bpy.context.view_layer.update()
+        b = ROOM.bounds(lamp)
+        lamp.scale = (lamp.scale[0] * (LAMP_FOOT_Y - LAMP_TOP_Y) / (b[3] - b[1]),) * 3
+        bpy.context.view_layer.update()
+        b = ROOM.bounds(lamp)
+        at = ROOM.project(vec(*lamp.location))
+        lamp.location = Vector(ROOM.hit(at[0] + LAMP_X - (b[0] + b[2]) / 2, at[1] + LAMP_FOOT_Y - b[3]))
+    bpy.context.view_layer.update()
+    foot = vec(*lamp.location)
+    k = lamp.scale[0] / size
+    for l in bpy.context.scene.objects:
+        # The flames' light goes with the lamp.
+        if l.type == "LIGHT" and tuple(np.round(l.data.color, 2)) == FLAME:
+            l.location = Vector(foot + (vec(*l.location) - before) * k)
+    if "ball" in set_.objects:
+        glowing(set_.objects["ball"], throw=1.5)
+    return set_
 
 
 @picture("stairsstatueroom.jpg", scene=SCENE)
 def stairsstatueroom(job):
     set_ = room(job, scroll=False)
+    ROOM.expect(set_.objects["lamp"], job.areas(SCENE)[1])
+    ROOM.expect(set_.objects["lamp"], job.rect(SCENE, "lamplitdoorafar.jpg").grown(-24))
     for name, key in (("orbtakenafarafar.jpg", "ball"), ("netcutafar.jpg", "net")):
         ROOM.expect(set_.objects[key], job.rect(SCENE, name))
     background(job, BASE)

@@ -8,6 +8,7 @@ the ball in the hands."""
 
 import bpy
 
+from orbglow import glowing
 from statueset import NET, NET_FOOT_Y, ROOM, Room, State, cage_form, hemp, net_bag
 from kit.blender import *
 from kit.blender.icon import icon
@@ -79,6 +80,8 @@ def closeup(job, **state):
         if key in o:
             bpy.data.objects.remove(o.pop(key), do_unlink=True)
     fit_figure(job.areas(SCENE)[2])
+    if "ball" in o:
+        glowing(o["ball"], throw=1.5)
     # Seen from the side, the moon's shaft would veil the net: thinner air here.
     for ob in bpy.context.scene.objects:
         if ob.type == "LIGHT" and ob.get("haze"):

@@ -11,9 +11,24 @@ from kit.blender import *
 SCENE = "ripdiscs"
 
 
+def coin_slot(yard):
+    """The right seat's coin slot, as a coin slot reads through the disc's hole: an upright black
+    slit cut in a round brass escutcheon, sunk a little into the seat (in place of the set's
+    slanting slit on a brass bar, which read as a pin jammed in the hole)."""
+    for name in ("slot", "slotrim"):
+        bpy.data.objects.remove(bpy.data.objects[name], do_unlink=True)
+    R = yard.disc_r
+    at = discs_camera().hit(810, 230, (0, yard.left_seat[1] - 0.04 - 0.03, 0), (0, 1, 0))
+    plate = moved(tube([(0, 0, 0), (0, 0.008, 0)], R * 0.13, 32, closed=True), at + (0, -0.002, 0))
+    bead = moved(ring(R * 0.1, 0.002, n=40), at + (0, -0.002, 0), (90, 0, 0))
+    build("slotrim", mat.brass(), [plate, bead])
+    build("slot", mat.plain(0.95), [moved(box((R * 0.035, 0.004, R * 0.12), 0.0012), at + (0, -0.0025, 0))[:2] + (0.01,)])
+
+
 def discs_set(job, state=State()):
     view = discs_camera().use()
     yard = Graveyard(job, replace(state, close="discs", ladder=False))
+    coin_slot(yard)
     mid = (yard.left_seat + yard.right_seat) / 2
     # A soft lamp from in front and a little above: the discs turn, so their light must not lean.
     light(mid + (0, -1.6, 0.5), (1, 0.72, 0.48), 120, 0.8, mid, 90)

@@ -5,6 +5,7 @@ from dataclasses import replace
 
 from graveyardset import Graveyard, State, fresh, lion_camera
 from kit.blender import *
+from underground import underground
 
 SCENE = "riplion"
 
@@ -12,6 +13,7 @@ SCENE = "riplion"
 def lion_set(job, state=State()):
     view = lion_camera().use()
     yard = Graveyard(job, replace(state, close="lion", ladder=False))
+    underground()
     # A lamp of its own on the statue's face, warm from the left torch's side.
     light(yard.lion_eye + (-1.2, -1.6, 0.6), (1, 0.66, 0.4), 90, 0.3, yard.lion_eye + (0, 0, -0.6), 60)
     return yard, view

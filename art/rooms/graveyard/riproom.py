@@ -5,6 +5,7 @@ discs, the compartment standing open."""
 from dataclasses import replace
 
 from graveyardset import Graveyard, State, VIEW, fresh
+from underground import underground
 from kit.blender import *
 
 SCENE = "riproom"
@@ -16,6 +17,7 @@ def riproom(job):
     # The hub never changes with the grave, the knife or the lion's eye: the plot's wall hides
     # the first two, and the eye is left bare, as it is once the gem is out.
     yard = Graveyard(job, State(ladder=False, lion_gem=False, knife=False))
+    underground()
     for name in ("lion", "discs", "compartment", "grave"):
         print("KIT area", name, yard.areas[name])
     VIEW.expect(yard.objects["lion"], yard.areas["lion"])
@@ -27,6 +29,7 @@ def room_patch(job, name, state):
     fresh()
     VIEW.use()
     yard = Graveyard(job, replace(state, lion_gem=False, knife=False))
+    underground()
     patch(job, name, "riproom.jpg", job.rect(SCENE, name))
     return yard
 

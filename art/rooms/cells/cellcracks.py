@@ -12,8 +12,14 @@ def cracks_set(job, state=State()):
     view = cracks_camera().use()
     set_ = Cell(job, state, close_up=True)
     light(set_.tile + (-0.6, -0.9, 1.4), TORCH, 40, 0.3, set_.tile, 60)
-    # This near, the full beam burns the stone white: dim it for the close-up.
-    set_.beam.data.energy *= 0.2
+    # This near, the full beam burns the stone white: dim it for the close-up, and its haze with
+    # it, and dim the broad cool fill too, so that the beam's pool stands out on the floor where
+    # the dynamite goes.
+    # The pool is narrowed and turned onto the light spot's touch area, round the dynamite.
+    set_.aim_beam(view.hit(792, 262), 3.2)
+    set_.beam.data.energy *= 0.3
+    set_.beam["haze"] = 14.0
+    set_.fill.data.energy *= 0.35
     return set_, view
 
 
@@ -73,15 +79,19 @@ def magglassused(job):
 
 @picture("celltileexlodemark.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
 def blastmark(job):
+    """The floor blown open where the dynamite lay. The soot, the rubble and the splinters are
+    kept to the middle of the picture and fade out well inside its edges: it lies on the bare
+    floor of the background, and must end on the stone as a burn does, not on a line."""
     set_, view = cracks_set(job, State(exploded=True))
+    rect = job.rect(SCENE, "celltileexlodemark.jpg")
+    # Toward the picture's middle from the spot, which lies near its left edge.
+    middle = view.hit(rect.x - 30, rect.y - 10)
     floor = [o for o in bpy.data.objects if o.name.startswith("floor")][0]
-    scorch(floor, set_.spot, (0.55, 0.5, 1), 0.95)
-    debris = rubble(set_.spot, (0.38, 0.32), 30, 0.05, 31)
-    scorch(debris, set_.spot, (0.9, 0.9, 1), 0.97)
+    scorch(floor, middle, (0.34, 0.31, 1), 0.9)
+    debris = rubble(middle, (0.26, 0.22), 30, 0.05, 31)
+    scorch(debris, middle, (0.6, 0.6, 1), 0.9)
     r = Rng(32)
     for _ in range(8):
-        p = set_.spot + (*r.uniform(-0.35, 0.35, 2), 0.01)
-        plank(p, p + (*r.uniform(-0.12, 0.12, 2), 0.01), 0.02, 0.008, r, 0, 0.3)
-    patch(
-        job, "celltileexlodemark.jpg", "cellcracks.jpg", job.rect(SCENE, "celltileexlodemark.jpg")
-    )
+        p = middle + (*r.uniform(-0.22, 0.22, 2), 0.01)
+        plank(p, p + (*r.uniform(-0.1, 0.1, 2), 0.01), 0.02, 0.008, r, 0, 0.3)
+    patch(job, "celltileexlodemark.jpg", "cellcracks.jpg", rect, feather=30)

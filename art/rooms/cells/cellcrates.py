@@ -83,9 +83,10 @@ def fall(job):
             )
 
 
-def broken_open(crate, view, sticks=True):
+def broken_open(crate, view, sticks=False):
     """The crate as it lies after the fall, broken open: its side toward the bars stove in and
-    two boards knocked loose beside it, straw spilling from it, the dynamite's red in the straw."""
+    two boards knocked loose beside it, straw spilling from it. The crate's close-up shows the
+    dynamite; from here only straw is seen, which stays true once the dynamite is taken."""
     bpy.context.view_layer.update()
     r = Rng(61)
     # The side toward the bars, that struck the floor first, is knocked out.

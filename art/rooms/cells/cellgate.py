@@ -2,26 +2,31 @@
 
 from cellset import Cell, State, gate_camera
 from kit.blender import *
+from kit.emitters import emitters
 
 SCENE = "cellgate"
 
 
-@picture("cellgate.jpg", scene=SCENE)
+def gate_set(job, state=State()):
+    """The set seen through this close-up's camera, its torch under the room's own flame."""
+    view = gate_camera().use()
+    flame = emitters(job, SCENE, "fireE1")[0]
+    return Cell(job, state, torch_at=(view, flame.centre))
+
+
+@picture("cellgate.jpg", scene=SCENE, emitters=True)
 def cellgate(job):
-    gate_camera().use()
-    Cell(job)
+    gate_set(job)
     background(job, "cellgate.jpg")
 
 
-@picture("cratedowngate.jpg", scene=SCENE, kind="patch", base="cellgate.jpg")
+@picture("cratedowngate.jpg", scene=SCENE, kind="patch", base="cellgate.jpg", emitters=True)
 def cratedown(job):
-    gate_camera().use()
-    Cell(job, State(crate_down=True))
+    gate_set(job, State(crate_down=True))
     patch(job, "cratedowngate.jpg", "cellgate.jpg", job.rect(SCENE, "cratedowngate.jpg"))
 
 
-@picture("gatedestroyedclose.jpg", scene=SCENE, kind="patch", base="cellgate.jpg")
+@picture("gatedestroyedclose.jpg", scene=SCENE, kind="patch", base="cellgate.jpg", emitters=True)
 def destroyed(job):
-    gate_camera().use()
-    Cell(job, State(crate_down=True, exploded=True))
+    gate_set(job, State(crate_down=True, exploded=True))
     patch(job, "gatedestroyedclose.jpg", "cellgate.jpg", job.rect(SCENE, "gatedestroyedclose.jpg"))

@@ -11,7 +11,9 @@ OPENED = 84  # how far the leaf swings, in degrees
 
 def gate_set(job, opening=0.0):
     view = gate_camera().use()
-    hall = Hall(job, State(gate=opening * OPENED / 92))
+    # The rock on the cell's floor is not drawn: this view has no picture for it taken, and a rock
+    # seen through the bars would stay after the player has picked it up.
+    hall = Hall(job, State(gate=opening * OPENED / 92, rock_taken=True))
     return hall, view
 
 

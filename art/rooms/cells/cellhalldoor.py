@@ -5,7 +5,9 @@ leaves swing away into the knight hall."""
 from dataclasses import replace
 
 from hallset import DOOR_VIEW, Hall, State
+from kit import files
 from kit.blender import *
+from kit.blender.overlay import paste, patch_over
 
 SCENE = "cellhalldoor"
 BASE = "cellhalldoor.jpg"
@@ -39,6 +41,13 @@ def glow(job):
     )
 
 
+def lever_down_frame(job):
+    """What the game shows while the lever is down: the background with the lever-down picture
+    over it. The clips that play then fade into this, not into the lever still up."""
+    base = files.load(job.path(BASE))[..., :3]
+    return paste(job, base, "hallswitchon.jpg", job.rect(SCENE, "hallswitchon.jpg"))
+
+
 def turn_gears(hall, teeth):
     big, small = hall.objects["gears"]
     big.rotation_euler.y = np.radians(360 / 16 * teeth)
@@ -66,11 +75,12 @@ def chaingears(job):
     patch(job, "chainongears.jpg", BASE, rect, feather=8)
     reset()
     hall = door_set(job, State(chain_on=True, lever_down=True))
+    beneath = lever_down_frame(job)
     for k in range(1, 11):
         turn_gears(hall, 0.5 * k)
         bpy.data.objects.remove(hall.objects["chain"])
         hall.objects["chain"] = hall.gear_chain(0.5 * k)
-        patch(job, f"chaingearsanim{k}.jpg", BASE, rect, feather=8)
+        patch_over(job, f"chaingearsanim{k}.jpg", BASE, rect, beneath, feather=8)
 
 
 def opening(job):
@@ -79,6 +89,7 @@ def opening(job):
     rect = job.rect(SCENE, "halldooranim1.jpg")
     hall = door_set(job, State(chain_on=True, lever_down=True, gears=5))
     base_yaw = [leaf.rotation_euler.z for leaf in hall.leaves]
+    beneath = lever_down_frame(job)
     for k in range(1, 8):
         swing = np.radians(hall.swing_of((k - 1) / 6))
         for leaf, yaw, side in zip(hall.leaves, base_yaw, (1, -1)):
@@ -86,7 +97,7 @@ def opening(job):
         bpy.context.view_layer.update()
         for leaf in hall.leaves:
             DOOR_VIEW.expect(leaf, rect)
-        patch(job, f"halldooranim{k}.jpg", BASE, rect)
+        patch_over(job, f"halldooranim{k}.jpg", BASE, rect, beneath)
 
 
 @picture(

@@ -11,7 +11,11 @@ from kit.blender import *
 VIEW = Camera((0, 0, 1.9), pitch=-9, focal=800)
 CORNER_YAW = 42  # the chained stone's corner faces the camera this much turned
 TILE_AT = (314, 462)  # the cracked tile that hides the hammer, as the cell sees it
-SPOT_AT = (488, 404)  # where the beam from the window falls, as the cell sees it
+SPOT_AT = (488, 404)  # where the dynamite lies in the beam, as the cell sees it
+# The beam's pool is aimed a little nearer than the dynamite, so that it lies inside the cracked
+# floor's touch area in the cell and round the light spot's in the close-up.
+POOL_AT = (480, 420)
+TORCH_AT = (711, 229)  # the cell's flame (its fireE1) burns at the torch's head
 ROCK_AT = (878, 495)  # the chained stone
 
 
@@ -139,6 +143,26 @@ def paving(x0, y0, x1, y1, seed, cracked, opened=()):
     return build("floor", dry_stone(), [weather(join(forms + [grout]), 0.45)], 0)
 
 
+def retint(objects, gain, grey=0.0):
+    """Scales the vertex tints of `objects` and their parts by `gain`, greyed by `grey`."""
+    for ob in objects:
+        for o in [ob, *ob.children_recursive]:
+            if o.type != "MESH" or "tint" not in o.data.attributes:
+                continue
+            tint = o.data.attributes["tint"].data
+            c = np.empty(len(tint) * 3, "f")
+            tint.foreach_get("vector", c)
+            c = c.reshape(-1, 3)
+            c = (c * (1 - grey) + c.mean(1, keepdims=True) * grey) * gain
+            tint.foreach_set("vector", c.astype("f").ravel())
+
+
+def recede(objects, dark=0.5):
+    """Props that take no touch: darker and greyer, so that they sit back in the room and what
+    can be touched stands out against them."""
+    retint(objects, dark, 0.6)
+
+
 @dataclass
 class State:
     """The puzzle state the set is built in. The defaults are a new game."""
@@ -156,9 +180,12 @@ class State:
 class Cell:
     """The built set, with the places the close-ups aim at."""
 
-    def __init__(self, job, state=State(), close_up=False):
-        """`close_up`: built for the floor close-up, with the tile moved (see close_tile)."""
+    def __init__(self, job, state=State(), close_up=False, torch_at=None):
+        """`close_up`: built for the floor close-up, with the tile moved (see close_tile).
+        `torch_at`: a camera and the screen point of its scene's flame, where that close-up wants
+        the torch (the gate's close-up cheats it a little left, under its own flame)."""
         self.job, self.state, self.close_up = job, state, close_up
+        self.torch_at = torch_at or (VIEW, TORCH_AT)
         self.rock = VIEW.hit(*ROCK_AT)
         self.tile = close_tile() if close_up else VIEW.hit(*TILE_AT)
         self.spot = VIEW.hit(*SPOT_AT)
@@ -187,7 +214,12 @@ class Cell:
         window = self.window = Arch(
             w0, w1, left.at(VIEW, 209, 250)[1], left.at(VIEW, 209, 158)[1], 0.24, 0.17
         )
-        scorch(back.build(gate, depth=0.42), back.world(*back.at(VIEW, 706, 186)), (0.3, 0.5, 0.75))
+        # The torch's soot above it, as far above its head as the cell shows it.
+        view, (tx, ty) = self.torch_at
+        tu, tz = back.at(view, tx, ty, 0.26)
+        u, z = back.at(VIEW, *TORCH_AT, 0.26)
+        su, sz = back.at(VIEW, 706, 186)
+        scorch(back.build(gate, depth=0.42), back.world(tu + su - u, tz + sz - z), (0.3, 0.5, 0.75))
         left.build(window, depth=0.24), right.build(), hall.build()
 
         # From across the cell a hairline would vanish: there the tile shows its cracks wide open
@@ -206,13 +238,13 @@ class Cell:
             self.window_area,
         )
         VIEW.expect(bars, self.gate_area)
-        back.hang(torch(145), *back.at(VIEW, 711, 229, 0.26), 0.26)
+        self.objects["torch"] = back.hang(torch(145), tu, tz, 0.26)
 
         if s.exploded:
             self.blast_debris(floor)
         else:
             self.crates(s.crate_down)
-        put(barrel(0.3, 0.85, 1), hall.world(4.3, 0, 0.4))
+        recede([put(barrel(0.3, 0.85, 1), hall.world(4.3, 0, 0.4))], 0.6)
 
         self.chained_stone()
         if s.dynamite and not s.exploded:
@@ -305,6 +337,15 @@ class Cell:
 
     # Dressing and light --------------------------------------------------------------------------
 
+    def aim_beam(self, target, cone=None):
+        """Turns the moonbeam through the pane onto another floor point, narrowed to `cone`
+        degrees: a close-up's cheat, as the moved tile is."""
+        beam = self.beam
+        beam.location = self.pane + unit(self.pane - target) * 12
+        beam.rotation_euler = Vector(self.pane - beam.location).to_track_quat("-Z", "Y").to_euler()
+        if cone:
+            beam.data.spot_size = np.radians(cone)
+
     def dressing(self, corner, depth, left, right, back, window):
         r = Rng(7)
         at = self.corner
@@ -321,20 +362,22 @@ class Cell:
                 r,
             )
             plank((2.45, y, 2.4), (1.7, y, 3.14), 0.14, 0.14, r, shade=0.8)
+        idle = []  # the bench, the bucket and the wall chains: nothing to take or use
         for x, y, drop in ((948, 165, 0.62), (1040, 168, 0.8)):
             u, z = right.at(VIEW, x, y)
-            right.hang(anchor(), u, z, 0.03)
-            chain([right.world(u, z - 0.07, 0.07), right.world(u, z - drop, 0.05)], 0.075)
-            put(shackle(), right.world(u, z - drop - 0.05, 0.06), (0, -90, 30), 1.2)
+            idle.append(right.hang(anchor(), u, z, 0.03))
+            idle.append(chain([right.world(u, z - 0.07, 0.07), right.world(u, z - drop, 0.05)], 0.075))
+            idle.append(put(shackle(), right.world(u, z - drop - 0.05, 0.06), (0, -90, 30), 1.2))
         bed = [
             plank((0, -y, 0.46), (1.75, -y, 0.46), 0.17, 0.05, r) for y in (0.12, 0.3, 0.48, 0.66)
         ]
         bed += [plank((x, 0, 0.4), (x, -0.76, 0.4), 0.08, 0.08, r) for x in (0.15, 1.6)]
         bed += [plank((x, -0.68, 0), (x, -0.68, 0.4), 0.08, 0.08, r) for x in (0.15, 1.6)]
         u = left.at(VIEW, 135, 400)[0] - 1.75
-        left.hang(group("bed", *bed, straw(vec(0.9, -0.35, 0.485), (0.8, 0.28), 1300, 1, 0.06),
-                        chain([(1.6, -0.7, 0.48), (1.6, -0.38, 0.84), (1.6, -0.03, 1.3)], 0.075)), u)  # fmt: skip
-        put(barrel(0.19, 0.34, 2, lid=False), VIEW.hit(960, 600))
+        idle.append(left.hang(group("bed", *bed, straw(vec(0.9, -0.35, 0.485), (0.8, 0.28), 1300, 1, 0.06),
+                        chain([(1.6, -0.7, 0.48), (1.6, -0.38, 0.84), (1.6, -0.03, 1.3)], 0.075)), u))  # fmt: skip
+        idle.append(put(barrel(0.19, 0.34, 2, lid=False), VIEW.hit(960, 600)))
+        recede(idle)
         straw(left.world(u + 1.2, 0, 0.7), (0.8, 1), 900, 2, 0.02)
         straw(at(-0.4, 0.2), (0.6, 0.5), 380, 3, 0.02)
         straw(vec(0, 4.6, 0), (2.6, 2.6), 420, 4)
@@ -352,8 +395,10 @@ class Cell:
     def lights(self, left, window, depth):
         pane = left.world(window.mid, (window.sill + window.top) / 2, -0.05)
         self.pane = pane
+        # Aimed through the pane at the pool, so the window's own bars and opening shape it.
+        self.pool = VIEW.hit(*POOL_AT)
         self.beam = light(
-            pane + unit(pane - self.spot) * 12, (0.25, 0.47, 1), 56000, 0.07, pane, 9, haze=58
+            pane + unit(pane - self.pool) * 12, (0.25, 0.47, 1), 56000, 0.07, pane, 9, haze=58
         )
         light(left.world(window.mid, window.top - 0.25, 0.45), MOON, 55, 0.25, haze=0.7, soften=1.2)
         sky = left.hang(build("sky", mat.night(), [box((5, 0.02, 3))]), window.mid + 0.8, 1.8, -0.7)
@@ -367,5 +412,5 @@ class Cell:
             VIEW.hit(468, 358) + (0, 0, 0.5),
             75,
         )
-        light((-1.2, 1.8, 2.7), (0.3, 0.52, 1), 200, 0.6, VIEW.hit(400, 440), 140)
+        self.fill = light((-1.2, 1.8, 2.7), (0.3, 0.52, 1), 200, 0.6, VIEW.hit(400, 440), 140)
         light(self.rock + (-1.2, 0.45, 1.5), TORCH, 135, 0.06, self.corner(-0.3, 0), 56)

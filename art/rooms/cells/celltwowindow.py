@@ -2,7 +2,9 @@
 thrown breaks more of the sill about its foot; after the third the bar can be drawn out."""
 
 from hallset import Hall, State, rock, window_camera
+from kit import files
 from kit.blender import *
+from kit.blender.overlay import paste, patch_over
 
 SCENE = "celltwowindow"
 BASE = "celltwowindow.jpg"
@@ -38,9 +40,11 @@ def broken(job):
 
 def rodtaken(job):
     """The bar drawn out of its broken footing. This lies over the third stage of the sill, and
-    the break keeps clear of this picture's fading edge."""
+    fades into it."""
     window_set(job, State(gate=1, rock_taken=True, window=3, rod_taken=True))
-    patch(job, "windowrodtaken.jpg", BASE, job.rect(SCENE, "windowrodtaken.jpg"))
+    base = files.load(job.path(BASE))[..., :3]
+    beneath = paste(job, base, "windowbroke3.jpg", job.rect(SCENE, "windowbroke3.jpg"))
+    patch_over(job, "windowrodtaken.jpg", BASE, job.rect(SCENE, "windowrodtaken.jpg"), beneath)
 
 
 def thrown(job):

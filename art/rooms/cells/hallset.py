@@ -10,7 +10,7 @@ The stone, the paving and the light are the first cell's.
 
 from dataclasses import dataclass
 
-from cellset import paving
+from cellset import paving, recede, retint
 from kit.blender import *
 
 CORRIDOR = Camera((0, 0, 1.2), 0, -8, 800)
@@ -170,34 +170,38 @@ def rock():
 
 def sill_break(v, f, c, stage):
     """The sill stone at the loose bar's foot (the foot stands in its top, 0.05 behind its
-    middle), struck by rocks: cracks run from the foot at 1; at 2 the front edge before the
-    foot is chipped away; at 3 a chunk is gone down to the bar's socket."""
+    middle), struck by rocks: at 1 dark cracks run from the foot and about it; at 2 the front
+    edge before the foot is knocked away, pale where the stone is fresh; at 3 a chunk is gone
+    down to the bar's socket. Each stage is bold enough to see at a glance from the room."""
     top = v[:, 2] > v[:, 2].max() - 0.012
     rel = v[:, :2] - (0, 0.05)
     d = np.linalg.norm(rel * (1, 0.8), axis=1) + 0.012 * noise(v, 30, 2)
     a = np.arctan2(rel[:, 1], rel[:, 0])
     ray = abs(np.sin(a * 3.5 + 0.6 * noise(v, 9, 1))) * d
-    crack = step(0.008 + 0.006 * stage, 0.002, ray) * step(0.06 + 0.04 * stage, 0.02, d)
+    # Kept within 0.1 of the foot: the stage pictures end not far beyond.
+    crack = step(0.012 + 0.006 * stage, 0.003, ray) * step(0.055 + 0.015 * stage, 0.03, d)
+    # A broken ring about the foot, where the bar has worked the stone loose.
+    crack = np.maximum(crack, step(0.008, 0.002, abs(d - 0.035 - 0.01 * stage)))
     crack = np.maximum(
         crack,
-        step(0.006 + 0.004 * stage, 0.0, abs(v[:, 0] + 0.012 * noise(v, 14, 2)))
+        step(0.016 + 0.006 * stage, 0.0, abs(v[:, 0] + 0.012 * noise(v, 14, 2)))
         * (v[:, 1] < 0.0)
         * (stage >= 1),
     )
-    c = c * (1 - 0.85 * crack)[:, None]
-    v = v - (0, 0, 0.012) * crack[:, None]
+    c = c * (1 - 0.95 * crack)[:, None]
+    v = v - (0, 0, 0.02) * crack[:, None]
     if stage >= 2:
         # The front edge before the foot, knocked off in a ragged wedge.
-        front = step(0.045 * stage, 0.015 * stage, abs(v[:, 0]) + 0.012 * noise(v, 20, 2))
+        front = step(0.035 * stage, 0.012 * stage, abs(v[:, 0]) + 0.012 * noise(v, 20, 2))
         bite = (
             front
             * step(0.0, -0.1, v[:, 1])
-            * step(v[:, 2].max() - 0.07 * (stage - 1), v[:, 2].max() - 0.01, v[:, 2])
+            * step(v[:, 2].max() - 0.08 * (stage - 1), v[:, 2].max() - 0.01, v[:, 2])
         )
-        v = v + (0, 0.06 * (stage - 1), -0.045 * (stage - 1)) * bite[:, None]
-        c = c * (1 + 0.25 * bite)[:, None]
+        v = v + (0, 0.07 * (stage - 1), -0.07 * (stage - 1)) * bite[:, None]
+        c = c * (1 + 0.7 * bite)[:, None]
     if stage >= 3:
-        gone = (np.linalg.norm(rel, axis=1) < 0.07 + 0.012 * noise(v, 25, 1)) & top
+        gone = (np.linalg.norm(rel, axis=1) < 0.075 + 0.012 * noise(v, 25, 1)) & top
         f = f[~gone[f].any(1)]
     return v, f, c
 
@@ -290,23 +294,71 @@ class Hall:
             )
             put(leaf, far.world(hinge, 0.0, -0.14), (0, 0, far.yaw + side * swing))
             self.leaves.append(leaf)
-        beyond = far.world(a.mid, 0, -3)
-        build(
-            "hallfloor", mat.stone(), [moved(box((7, 5, 0.1), tint=0.32), beyond + (0, 0, -0.05))]
-        )
-        build("hallwall", mat.stone(), [moved(box((8, 0.3, 6), tint=0.3), beyond + (0, 2.4, 3))])
-        for dx in (-0.45, 0.45):  # the knight hall's banners, seen through the open door
-            banner = moved(
-                box((0.55, 0.03, 1.9), 0.01, (0.36, 0.05, 0.04)), beyond + (dx, 2.2, 1.9)
-            )
-            build("banner", mat.plain(0.85), [banner])
-        self.hall_light = light(beyond + (0.3, 0.4, 2.6), (1, 0.66, 0.36), 120, 0.8)
-        for dx in (-0.78, 0.78):  # the knight hall's pillars, dark against its light
-            build(
-                "pillar",
-                mat.stone(),
-                [moved(box((0.5, 0.5, 4), 0.03, 0.35), beyond + (dx, -0.6, 2))],
-            )
+        self.knight_hall()
+
+    def knight_hall(self):
+        """What the open door shows of the knight hall beyond: its chequered floor of cream and
+        slate, honey-coloured dressed stone, and at the far end, two steps up between pillars,
+        the rune door under its pale arch, with a crimson and a blue banner and a brazier either
+        side, all in the hall's warm firelight."""
+        r = Rng(36)
+        y0, back = FAR + 0.1, FAR + 7.2
+        tiles = []
+        for i, x in enumerate(np.arange(-3.0, 3.0, 0.6)):
+            for j, y in enumerate(np.arange(y0, back, 0.6)):
+                tone = (0.62, 0.56, 0.46) if (i + j) % 2 else (0.13, 0.13, 0.14)
+                tile = box((0.59, 0.59, 0.1), 0.006, vec(*tone) * r.uniform(0.9, 1.1))
+                tiles.append(moved(tile, (x + 0.3, y + 0.3, -0.05)))
+        build("hallchequer", mat.plain(0.35), tiles)
+        # Dressed stone in even courses, for the far wall and the two side walls.
+        blocks = []
+        honey = np.array([(0.46, 0.4, 0.32), (0.42, 0.37, 0.3), (0.5, 0.44, 0.35)])
+        for k, z in enumerate(np.arange(0, 6, 0.36)):
+            for x in np.arange(-3.2 + 0.3 * (k % 2), 3.2, 0.6):
+                tint = honey[r.randint(3)] * r.uniform(0.85, 1.1)
+                blocks.append(moved(box((0.58, 0.3, 0.34), 0.02, tint), (x, back + 0.15, z + 0.18)))
+            for side in (-1, 1):
+                for y in np.arange(y0 + 0.3 * (k % 2), back, 0.6):
+                    tint = honey[r.randint(3)] * r.uniform(0.85, 1.1)
+                    blocks.append(moved(box((0.3, 0.58, 0.34), 0.02, tint), (side * 3.1, y, z + 0.18)))
+        build("hallashlar", mat.stone(), blocks)
+        # The dais and its two steps, the rune door's dark panel with a bronze frame, and its arch.
+        dais = [moved(box((3.2, 0.9, 0.34), 0.01, 0.5), (0, back - 0.45, 0.17))]
+        dais += [moved(box((2.2, 0.3, 0.17 * k), 0.01, 0.55), (0, back - 0.9 - 0.3 * (2 - k), 0.085 * k)) for k in (1, 2)]
+        build("halldais", mat.stone(), dais)
+        door = [moved(box((1.1, 0.06, 1.8), 0.01, (0.16, 0.12, 0.08)), (0, back - 0.02, 0.34 + 0.9))]
+        build("runedoor", mat.wood(), door)
+        frame = [moved(box((1.2, 0.04, 0.07), 0.01), (0, back - 0.06, 0.34 + z)) for z in (0.04, 1.8)]
+        frame += [moved(box((0.07, 0.04, 1.8), 0.01), (x, back - 0.06, 0.34 + 0.9)) for x in (-0.57, 0.57)]
+        build("runeframe", mat.brass(), frame)
+        arch = []
+        for t in np.linspace(0, np.pi, 9):
+            arch.append(moved(box((0.24, 0.1, 0.18), 0.015, 1.35), (0.72 * np.cos(t), back - 0.05, 2.2 + 0.5 * np.sin(t)), (0, np.degrees(t) - 90, 0)))
+        build("runearch", mat.stone(), arch)
+        pillars = [moved(box((0.3, 0.3, 6), 0.02, 0.5), (x, back - 0.3, 3)) for x in (-0.78, 0.78)]
+        build("hallpillars", mat.stone(), pillars)
+        for x, colour, seed in ((-1.2, (0.32, 0.025, 0.03), 1), (1.2, (0.03, 0.05, 0.2), 2)):
+            self.hall_banner(vec(x * 0.95, back - 0.03, 3.6), colour, seed)
+            # A brazier on its stand before the banner, burning.
+            at = vec(x * 0.5, back - 1.7, 0)
+            stand = [tube([at, at + (0, 0, 1.0)], 0.02, 8), moved(ring(0.13, 0.02, flat=1.5), at + (0, 0, 1.02))]
+            build("brazier", mat.iron(0.3), stand)
+            build("coals", mat.glow(), [moved(box((0.2, 0.2, 0.05), 0.02, (6, 1.6, 0.3)), at + (0, 0, 1.04))])
+            light(at + (0, -0.1, 1.35), TORCH, 30, 0.1)
+        self.hall_light = light(vec(0, FAR + 3.2, 3.4), (1, 0.7, 0.42), 130, 1.0)
+
+    @staticmethod
+    def hall_banner(top, colour, seed):
+        """A banner of the knight hall: a long cloth in `colour` with a gold border and chevron."""
+        r = Rng(60 + seed)
+        u, t = np.meshgrid(np.linspace(-0.5, 0.5, 14), np.linspace(0, 1, 30), indexing="ij")
+        width, drop = 0.6, 1.8
+        p = np.c_[(u * width).ravel(), (0.02 * np.sin(u * 18 + r.uniform(0, 6))).ravel(), (-t * drop).ravel()]
+        c = np.tile(np.array(colour, float), (len(p), 1))
+        uu, tt = u.ravel(), t.ravel()
+        gold = (abs(uu) > 0.42) | (tt < 0.05) | (abs(tt - (0.55 - 0.5 * abs(uu))) < 0.06)
+        c[gold] = (0.62, 0.42, 0.12)
+        build("hallbanner", mat.plain(0.8), [(p + top, quads(14, 30), c)])
 
     @staticmethod
     def swing_of(opening):
@@ -494,14 +546,20 @@ class Hall:
             v, f, c = sill_break(v, f, c, s.window)
         form = moved((v, f, c), foot + (0, 0, -0.04), (0, 0, back.yaw))
         build("footing", mat.stone(), [form], 30)
-        if s.window >= 2:
-            rubble(
+        if s.window >= 3:
+            # Into the hole the chunk left: the dark socket the bar stands in.
+            pit = moved(box((0.13, 0.12, 0.05), 0.01, 0.03), foot + (0, 0, -0.05), (0, 0, back.yaw))
+            build("socket", mat.plain(0.9), [pit])
+        if s.window:
+            # Chips knocked from the sill, pale and fresh, more with each rock.
+            grit = rubble(
                 back.world(us[0] + 0.07, win.sill + 0.04, -0.0),
-                (0.04, 0.03),
-                4 * s.window,
-                0.025,
+                (0.05, 0.035),
+                8 + 6 * s.window,
+                0.03,
                 62 + s.window,
             )
+            retint([grit], 1.5)
 
     def wall_chains(self, back):
         """Three chains hanging from anchors on the back wall, right of the window; the leftmost,
@@ -512,6 +570,8 @@ class Hall:
         for k, dx in enumerate((0, 66, 128)):
             u, z = back.at(CELL_VIEW, WEAK_CHAIN[0] + dx, WEAK_CHAIN[1] + 6 * k)
             self.chain_anchors.append((u, z))
+            if k == 0:
+                self.weak_socket(back, u, z)
             if k == 0 and s.chain_taken:
                 # Where the anchor was: a torn hole in the mortar and a bent stub of iron.
                 hole = moved(box((0.12, 0.05, 0.12), 0.02, 0.05), (0, 0.03, 0))
@@ -521,6 +581,9 @@ class Hall:
             plate = back.hang(anchor(), u, z, 0.02)
             plate.scale = (1.5,) * 3
             if k == 0:
+                # Worked loose: the plate hangs askew and stands off the wall at its foot.
+                plate.rotation_euler.x += np.radians(-16)
+                plate.rotation_euler.y += np.radians(11)
                 self.objects["weak_anchor"] = plate
                 self.objects["weak"] = self.weak_chain(back, u, z, 0)
             else:
@@ -533,6 +596,25 @@ class Hall:
                     0.1,
                 )
                 put(shackle(), back.world(u, z - drop - 0.07, 0.07), (0, -90, back.yaw + 30), 1.6)
+
+    def weak_socket(self, back, u, z):
+        """About the weak chain's anchor the mortar has cracked and crumbled: dark cracks run out
+        from it across the stones, two bolts stand half drawn, and grit lies at the wall's foot.
+        A player sees that this one, unlike its neighbours, could be levered out."""
+        r = Rng(68)
+        cracks = []
+        for a in np.radians((20, 75, 150, 205, 260, 320)) + r.uniform(-0.2, 0.2, 6):
+            d = np.array((np.cos(a), 0, np.sin(a)))
+            side = np.array((-d[2], 0, d[0]))
+            pts = [d * 0.09]
+            for t in (0.14, 0.19, 0.25):
+                pts.append(d * t * r.uniform(0.9, 1.15) + side * r.uniform(-0.025, 0.025))
+            cracks.append(tube([p + (0, -0.02, 0) for p in pts], (0.008, 0.004), 5, tint=0.02))
+        bolts = [tube([(x, -0.01, zz), (x + 0.01, -0.05, zz - 0.012)], 0.011, 8) for x, zz in ((-0.07, 0.08), (0.075, -0.07))]
+        back.hang(build("cracks", mat.plain(0.95), cracks), u, z, 0.0)
+        back.hang(build("bolts", mat.iron(0.7), bolts), u, z, 0.0)
+        grit = rubble(back.world(u, 0, 0.12), (0.12, 0.06), 12, 0.03, 69)
+        retint([grit], 1.3)
 
     def weak_chain(self, back, u, z, swing):
         """The weak chain from its anchor down the wall to the floor and along it, swung `swing`
@@ -557,8 +639,9 @@ class Hall:
         rubble(vec(HALF - 0.2, 2.5, 0), (0.15, 1.5), 30, 0.08, 29)
         straw(vec(-0.6, 3.5, 0), (1.2, 3), 500, 26)
         straw(vec(0.8, 8.5, 0), (0.6, 1.2), 200, 27)
-        put(barrel(0.26, 0.8, 5), vec(-HALF + 0.35, 8.2, 0.4))
-        put(barrel(0.24, 0.75, 6), vec(-HALF + 0.3, 7.55, 0.38))
+        # Barrels to take nothing from: dim, so that the key beside them stands out.
+        recede([put(barrel(0.26, 0.8, 5), vec(-HALF + 0.35, 8.2, 0.4)),
+                put(barrel(0.24, 0.75, 6), vec(-HALF + 0.3, 7.55, 0.38))], 0.45)  # fmt: skip
         cobweb(
             self.far.world(0.15, 3.3, 0.06),
             self.far.world(0.7, 3.7, 0.06),

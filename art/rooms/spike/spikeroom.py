@@ -2,18 +2,43 @@
 
 import os
 
+import bpy
+
 from kit import files
 from kit.blender import *
 from spikeset import Hub, State, VIEW, WHEEL_AT
+from wedged import wedge
 
 SCENE = "spikeroom"
 BASE = "spikeroom.jpg"
 
 
+WEDGED_AT = Rect(800, 248, 124, 84)  # the boulder jammed high in the doorway's mouth
+
+
 def hub(job, **state):
     reset()
     VIEW.use()
-    return Hub(job, State(**state))
+    set_ = Hub(job, State(**state))
+    # The puddles a little less than mirrors: a torch seen sharp in one read as a thing lying there.
+    for slot in bpy.data.objects["puddles"].material_slots:
+        for node in slot.material.node_tree.nodes:
+            if node.type == "BSDF_PRINCIPLED":
+                node.inputs["Roughness"].default_value = 0.3
+                node.inputs["Specular"].default_value = 0.4
+    # The wedged boulder is the close-up's: jammed high in the passage's mouth, and once the shot
+    # has broken off its lower part, the rest still jammed there over the rubble.
+    if "boulder" in set_.objects:
+        bpy.data.objects.remove(set_.objects.pop("boulder"), do_unlink=True)
+    if state.get("boulder") in ("wedged", "rubble"):
+        back, door = set_.back, set_.door
+        at = vec(*back.world((door.u0 + door.u1) / 2, door.top - 0.5, -0.5))
+        set_.objects["boulder"] = wedge(VIEW, at, WEDGED_AT, back.rot[:, 1])
+    if "smashed" in set_.objects:
+        # What broke off is the lower part only: a low heap over the spikes, as the close-up has it,
+        # with the door showing between it and what stays jammed above.
+        set_.objects["smashed"].scale = Vector(set_.objects["smashed"].scale) * 0.6
+    return set_
 
 
 def cut(job, name, **state):

@@ -319,12 +319,13 @@ def markers_at(placement, out=0.0):
     return build("marker discs", bronze(), discs), build("marker bars", gilt(), bars)
 
 
-def board(markers=None, lever_side=-1, lever=1.0):
+def board(markers=None, lever_side=-1, lever=1.0, throw=45, inward=0.0):
     """The marker board: a bronze plate in a granite frame. Sixteen sockets in two square rings,
     the outer track with its clockwise arrows, eight spokes from the inner holes to the outer, the
     inner ring picked out in red and gold as the goal with a little shield at its heart; beside
     it the mode lever between its ring sign (up) and its spoke sign (down). `lever` is +1 up (ring
-    mode) to -1 down (radial mode)."""
+    mode) to -1 down (radial mode), `throw` degrees either way at the ends, its knob `inward`
+    toward the board's middle."""
     u = 1 / BOARD_SCALE
     pt = {h: vec(*board_point(*xy)) for h, xy in HOLES.items()}
     face = -0.045  # the plate's face
@@ -403,7 +404,7 @@ def board(markers=None, lever_side=-1, lever=1.0):
     parts.append(build("spokes", mat.iron(0.05), [(v + (0, face + 0.001, 0), f, c * 1.6) for v, f, c in spokes]))
     if markers:
         parts += list(markers_at(markers))
-    parts.append(mode_lever(lever_side, lever))
+    parts.append(mode_lever(lever_side, lever, throw, inward))
     return group("board", *parts)
 
 
@@ -436,9 +437,10 @@ def sign_spoke(centre, size):
     return out
 
 
-def mode_lever(side, up):
+def mode_lever(side, up, throw=45, inward=0.0):
     """The lever in its bronze slot plate, at the board's left (side -1) or right (+1). Seen from
-    the front its knob rides up (ring mode) or down (radial mode), toward the room."""
+    the front its knob rides up (ring mode) or down (radial mode), toward the room, `throw`
+    degrees from square out at either end, and its knob `inward` toward the board."""
     u = 1 / BOARD_SCALE
     x = (LEVER_X["left" if side < 0 else "right"] - BOARD_CENTRE[0]) * u
     z = -(LEVER_Y - BOARD_CENTRE[1]) * u
@@ -450,10 +452,10 @@ def mode_lever(side, up):
     signs = sign_ring((x, z + 106 * u), 20 * u) + sign_spoke((x, z - 106 * u), 20 * u)
     parts.append(build("signs", gilt(), [(v + (0, -0.026, 0), f, c) for v, f, c in signs]))
     # The arm leaves the slot at the pivot and leans out toward the room, up or down.
-    angle = np.radians(45 * up)
+    angle = np.radians(throw * up)
     reach = 0.12
     hub = vec(x, -0.03, z)
-    tip = hub + vec(0, -np.cos(angle) * reach, np.sin(angle) * reach)
+    tip = hub + vec(-side * inward, -np.cos(angle) * reach, np.sin(angle) * reach)
     arm = tube([hub, tip], 0.011, 10)
     knob = moved(sculpt(lambda p: egg(p, vec(0, 0, 0), (0.03, 0.03, 0.033)), (-0.035,) * 3, (0.035,) * 3, 0.003), tip)
     boss = moved(tube([(x, -0.02, z), (x, -0.04, z)], 0.022, 16), (0, 0, 0))
@@ -592,7 +594,11 @@ class Room:
         uu, zz = wall.at(VIEW, cx, cy)
         markers = START if (s.markers and s.close != side) else None
         lever = s.lever if s.close == side else 1.0
-        b = board(markers, -1 if side == "left" else 1, lever)
+        # Close up, the lever's whole throw, knob and all, stays inside the picture the game
+        # animates it in (92 x 144 about the pivot), so no knob is left on the wall behind it:
+        # a shorter throw, and the knob leant in against the wall camera's slant.
+        near = s.close == side
+        b = board(markers, -1 if side == "left" else 1, lever, 28 if near else 45, 0.035 if near else 0.0)
         wall.hang(b, uu, zz)
         self.objects[side + " board"] = b
         self.objects[side + " wall"] = wall

@@ -3,6 +3,8 @@ inside, and open and empty."""
 
 from treeset import TreeRoom, State, box_camera, forget_materials
 from kit.blender import *
+from kit.blender.overlay import patch_over, paste
+from kit import files
 
 SCENE = "treeroombox"
 
@@ -38,7 +40,11 @@ def cage_open(job):
 
 
 def flask_taken(job):
-    cut(job, "boxflasktaken.jpg", left_shield=True, right_shield=True, cage_open=True, flask=False)
+    """The flask's place, empty: it lies over the open cage's patch, so it fades into that."""
+    box(job, left_shield=True, right_shield=True, cage_open=True, flask=False)
+    base = files.load(job.path("treeroombox.jpg"))[..., :3]
+    beneath = paste(job, base, "boxflaskreveal.jpg", job.rect(SCENE, "boxflaskreveal.jpg"))
+    patch_over(job, "boxflasktaken.jpg", "treeroombox.jpg", job.rect(SCENE, "boxflasktaken.jpg"), beneath)
 
 
 @picture("treeboxleftray.jpg", "treeboxrightray.jpg", "boxflaskreveal.jpg", "boxflasktaken.jpg",

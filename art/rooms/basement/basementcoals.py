@@ -4,7 +4,6 @@ in the coals until the tongs lift it out, the unlit torch catches here, and a lo
 proud of the hearth's face at the lower left."""
 
 from basementforge import Forge, ball_and_chain
-from basementset import soot
 from basementgearsdestroyed import unlit_torch
 from closeups import brick
 from kit import files
@@ -131,7 +130,7 @@ class Coals:
             hole.rotation_euler = b.rotation_euler
             self.brick = b
         if ball:
-            self.place_ball(job, top, (0, 0, 150))
+            self.place_ball(job, top, BALL_TURN)
 
     def warm(self, heat):
         """The bed (again) in the given heat, with a lamp over the swell."""
@@ -151,11 +150,14 @@ class Coals:
         put(b, self.view.hit(rect.x, rect.y + 8, (0, 0, top)), rot, 1.0)
         self.view.fit(b, rect.grown(-14), 0.92, origin=(0, 0, top))
         self.view.expect(b, rect)
-        # rough, sooted iron: a polished ball would hold the lamps as one white blot here
-        for o in [b, *b.children_recursive]:
-            if o.type == "MESH":
-                o.data.materials[0] = mat.plain(0.8, 0.2)
-                soot(o, lambda p: np.tile((0.024, 0.022, 0.021), (len(p), 1)))
+        # The same dark, rust-flecked iron ball as on the anvil and in the alcove, rougher from the
+        # fire (polished, it would hold the lamp over the bed as one white blot). Its chain and
+        # shackle lie over the lumps, toward us, so that they show beside the ball.
+        for o in b.children:
+            if o.name.startswith("ball"):
+                o.data.materials[0] = fired_iron()
+            elif o.name.startswith(("chain", "shackle")):
+                o.location.z += 0.05
         b.location.z += lift * self.s
         return b
 
@@ -164,7 +166,7 @@ class Coals:
         either side of the ball; they shut on it and draw it up and toward us out of the bed. Jaws,
         rivet and reins stay in view in every frame; only the handles run out at the lower left."""
         approach, grip, draw = step(0, 0.36, k), step(0.36, 0.56, k), step(0.56, 1.0, k)
-        b = self.place_ball(job, top, (0, 0, 150))
+        b = self.place_ball(job, top, BALL_TURN)
         bpy.context.view_layer.update()
         R = 0.1 * b.scale[0]
         centre = vec(*b.location) + (0, 0, R)
@@ -187,6 +189,19 @@ class Coals:
 
 BALL = 0.085  # the ball's radius, in the tongs' own measure
 REACH = BALL + 0.055  # from the rivet to the middle of what the jaws hold
+BALL_TURN = (0, 0, 10)  # the ball and chain's turn on the bed: its chain to the front right
+
+
+def fired_iron():
+    """The kit's iron with its rust, dulled by the fire: rough all over, with no bare metal and
+    next to no sheen, so that the lamp close over the bed does not whiten it."""
+    g = mat.Graph()
+    n, t = g.noise(22, 5, 0.75), 0.6
+    # Far darker than the kit's iron: the glowing bed round it floods the ball's light, and only
+    # a dark enough iron still reads as dark iron against it.
+    colour = g.ramp(n, (t - 0.08, (0.02, 0.02, 0.021)), (t, (0.009, 0.006, 0.005)),
+                    (t + 0.07, (0.026, 0.009, 0.0035)), (t + 0.2, (0.045, 0.02, 0.006)))
+    return g.finish(colour, (0.1, 0.07, 0.05), n, 0.004, g.ramp(n, (t - 0.1, 0.8), (t + 0.05, 0.95)), 0.0, 0.04)
 
 
 def holding_tongs(opening):

@@ -23,7 +23,7 @@ def beartrapui(job):
     for o in list(trap.children):
         if o.name.startswith("chain"):
             bpy.data.objects.remove(o)
-    bar_icon(job, "beartrapui.png", trap, (-48, 0, 0), 0.98)
+    bar_icon(job, "beartrapui.png", trap, (-15, 0, 0), 0.98)
 
 
 def bmentgearui(job):

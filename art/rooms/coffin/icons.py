@@ -53,28 +53,33 @@ def veiledkeyui(job):
 
 def veiled_key():
     """The veiled key drawn for the bar: the dark iron key of the fireplace, its ring bow, shank
-    and toothed bit large enough to read, with the black silk veil laid over the bow and the top
-    of the shank and falling away in loose folds. Along +x, the bit at x 0."""
+    and toothed bit large enough to read, with the black silk veil laid over the bow and its two
+    loose ends trailing. Along +x, the bit at x 0."""
     forms = [tube([(0.012, 0, 0), (0.13, 0, 0)], 0.008, 10),
              moved(ring(0.032, 0.009, n=24), (0.165, 0, 0)),
              moved(ring(0.012, 0.005, n=14), (0.128, 0, 0), (0, 90, 0)),
              moved(box((0.03, 0.012, 0.05), 0.002), (0.016, -0.026, 0), (90, 0, 0)),
              moved(box((0.012, 0.012, 0.026), 0.002), (0.044, -0.014, 0), (90, 0, 0))]  # fmt: skip
     key = build("veiled key", mat.iron(0.25), [moved(f, (0, 0, 0.01)) for f in forms], 40)
-    # The veil: a square of silk dropped over the bow, draped on the key and lying in folds round it.
+    # The veil: a square of black silk dropped over the bow, showing the ring's round beneath it,
+    # and two loose ends trailing from it, as the fireplace shows it.
     u, w = np.meshgrid(np.linspace(-1, 1, 60), np.linspace(-1, 1, 60), indexing="ij")
     a = np.radians(35)
-    x, y = 0.16 + 0.06 * (u * np.cos(a) - w * np.sin(a)), 0.06 * (u * np.sin(a) + w * np.cos(a))
-    over_key = np.exp(-((np.abs(y) / 0.045) ** 2)) * step(0.07, 0.11, x)
-    folds = 0.004 * np.sin(np.arctan2(y, x - 0.16) * 7) * step(0.015, 0.05, np.hypot(x - 0.16, y))
-    z = 0.003 + 0.024 * over_key + folds + 0.004 * (1 - np.abs(u)) * (1 - np.abs(w))
+    x, y = 0.17 + 0.05 * (u * np.cos(a) - w * np.sin(a)), 0.05 * (u * np.sin(a) + w * np.cos(a))
+    ring_under = np.exp(-((np.abs(np.hypot(x - 0.165, y) - 0.032) / 0.013) ** 2))
+    shank_under = np.exp(-((np.abs(y) / 0.012) ** 2)) * step(0.15, 0.12, x)
+    folds = 0.003 * np.sin(np.arctan2(y, x - 0.165) * 7)
+    z = 0.006 + 0.016 * np.maximum(ring_under, shank_under) + folds * (1 - ring_under)
     keep = (np.abs(u) * 0.8 + np.abs(w) < 1.5).ravel()
     v = np.c_[x.ravel(), y.ravel(), z.ravel()]
     f = quads(60, 60)
     f = f[keep[f].all(1)]
-    sheen = 0.05 + 0.04 * step(0.01, 0.025, z.ravel())
-    silk = build("veil", mat.plain(0.35, 0.5), [(v, f, np.c_[sheen * 1.0, sheen * 0.7, sheen * 1.2]),
-                                                 (v - (0, 0, 0.0015), f[:, ::-1], (0.03, 0.02, 0.04))], 40)
+    sheen = 0.07 + 0.07 * step(0.012, 0.022, z.ravel())
+    colour = np.c_[sheen * 1.0, sheen * 0.75, sheen * 1.25]
+    t = np.linspace(0, 1, 20)
+    tails = [tube(np.c_[0.2 + 0.06 * t, -0.03 - 0.09 * t + 0.01 * np.sin(t * 9), 0.006 + 0.004 * np.sin(t * 5)], 0.009 * (1 - 0.5 * t) + 0.002, 6, flat=0.3, tint=(0.09, 0.07, 0.12)),
+             tube(np.c_[0.2 + 0.09 * t, -0.025 - 0.06 * t, 0.006 + 0.003 * np.cos(t * 6)], 0.008 * (1 - 0.5 * t) + 0.002, 6, flat=0.3, tint=(0.09, 0.07, 0.12))]  # fmt: skip
+    silk = build("veil", mat.plain(0.35, 0.5), [(v, f, colour), (v - (0, 0, 0.0015), f[:, ::-1], (0.03, 0.02, 0.04))] + tails, 40)
     return group("veiled key", key, silk)
 
 

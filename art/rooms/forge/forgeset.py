@@ -219,7 +219,14 @@ def plate_point(k):
 
 # The jar ------------------------------------------------------------------------------------------
 
-TERRACOTTA = (0.72, 0.34, 0.17)
+# Glazed earthenware, as the sherd in the bar has it: a deep red glaze, a dark painted band round
+# the shoulder with a pale line under it, buff clay where it is broken and at the unglazed foot.
+GLAZE = (0.5, 0.12, 0.045)
+BAND = (0.07, 0.035, 0.02)
+LINE = (0.85, 0.72, 0.5)
+CLAY = (0.78, 0.58, 0.38)
+INSIDE = (0.5, 0.25, 0.12)
+WALL = 0.012  # the jar's wall
 
 
 def jar_profile():
@@ -229,19 +236,77 @@ def jar_profile():
     return z, r
 
 
+def glaze_at(z):
+    """The outside's colour at height z: the glaze, the painted band and its pale line, and the
+    bare clay of the foot."""
+    z = np.asarray(z, float)
+    band = step(0.03, 0.024, np.abs(z - 0.27))
+    line = step(0.011, 0.006, np.abs(np.abs(z - 0.27) - 0.045))  # a pale line either side
+    foot = step(0.035, 0.02, z)
+    c = vec(*GLAZE)[None] * (1 - band[:, None]) + vec(*BAND)[None] * band[:, None]
+    c = c * (1 - line[:, None]) + vec(*LINE)[None] * line[:, None]
+    return c * (1 - foot[:, None]) + vec(*CLAY)[None] * foot[:, None]
+
+
+def glazed():
+    return mat.plain(0.22, 0.7)
+
+
 def jar():
-    """A tall two-handled jar of red clay with a dark painted band; origin at its foot."""
+    """A tall two-handled jar of glazed earthenware; origin at its foot."""
     z, r = jar_profile()
-    band = 1 - 0.65 * ((z > 0.24) & (z < 0.3)) - 0.5 * ((z > 0.33) & (z < 0.345))
-    tint = vec(*TERRACOTTA)[None] * band[:, None]
-    body = tube(np.c_[0 * z, 0 * z, z], r, 28)
-    # One tint a ring of the tube: repeat along its sides (and the two capping points).
+    tint = glaze_at(z)
     sides = 28
+    body = tube(np.c_[0 * z, 0 * z, z], r, sides)
+    # One tint a ring of the tube: repeat along its sides (and the two capping points).
     t = np.vstack([tint[:1], tint, tint[-1:]])
     body = (body[0], body[1], np.repeat(t, sides, 0))
     handles = [tube(spline([(s * 0.1, 0, 0.5), (s * 0.2, 0, 0.52), (s * 0.21, 0, 0.42), (s * 0.15, 0, 0.36)]),
-                    0.014, 8, tint=vec(*TERRACOTTA) * 0.9) for s in (-1, 1)]
-    return build("jar", mat.plain(0.55, 0.35), [body, *handles], 40)
+                    0.014, 8, tint=vec(*GLAZE)) for s in (-1, 1)]
+    return build("jar", glazed(), [body, *handles], 40)
+
+
+def sherd_form(r_, a0, span, z0, h, cell=0.0025):
+    """A piece of the jar's wall between angles a0 and a0 + span and heights z0 and z0 + h, broken
+    off along a few straight fractures: curved, glazed outside, bare clay inside and along its
+    broken edges. Centred on its own middle."""
+    jz, jr = jar_profile()
+    am, zm = a0 + span / 2, z0 + h / 2
+    rm = float(np.interp(zm, jz, jr))
+    cuts = [(a, rr) for a, rr in zip(np.linspace(0, 2 * np.pi, 6, endpoint=False) + r_.uniform(0, 1.0),
+                                     r_.uniform(0.32, 0.5, 6))]
+    half = vec(rm * span / 2, h / 2)
+
+    def field(p):
+        x, y, z = p[..., 0], p[..., 1], p[..., 2]
+        R = np.interp(z, jz, jr)
+        wall = np.abs(np.hypot(x, y) - R) - WALL / 2
+        s = np.angle(np.exp(1j * (np.arctan2(y, x) - am))) * rm / half[0]
+        t = (z - zm) / half[1]
+        outline = np.full_like(s, -1.0)
+        for a, reach in cuts:
+            outline = np.maximum(outline, (s * np.cos(a) + t * np.sin(a)) * 0.5 - reach)
+        return np.maximum(wall, outline * min(half))
+
+    def tint(v):
+        r = np.hypot(v[:, 0], v[:, 1])
+        R = np.interp(v[:, 2], jz, jr)
+        d = r - R
+        outside = step(WALL * 0.05, WALL * 0.4, d)
+        face = step(WALL * 0.3, WALL * 0.48, np.abs(d))
+        surface = glaze_at(v[:, 2]) * outside[:, None] + vec(*INSIDE)[None] * (1 - outside[:, None])
+        return surface * face[:, None] + vec(*CLAY)[None] * (1 - face[:, None])
+
+    # Meshed in the jar's frame inside the patch's bounds, then laid on its back: the outside up.
+    aa, zz = np.meshgrid(np.linspace(a0, a0 + span, 9), np.linspace(z0, z0 + h, 5))
+    rr = np.interp(zz, jz, jr)
+    corners = np.concatenate([np.c_[(rr * k * np.cos(aa)).ravel(), (rr * k * np.sin(aa)).ravel(), zz.ravel()]
+                              for k in (0.9, 1.1)])
+    v, f, col = sculpt(field, corners.min(0) - 0.01, corners.max(0) + 0.01, cell, tint)
+    c = vec(np.cos(am) * rm, np.sin(am) * rm, zm)
+    n, up = vec(np.cos(am), np.sin(am), 0), vec(0, 0, 1)
+    lying = np.stack([np.cross(up, n), up, n])  # rows: the new x, y and z
+    return (v - c) @ lying.T, f, col
 
 
 def jar_pieces(seed=5, shard=True):
@@ -252,26 +317,20 @@ def jar_pieces(seed=5, shard=True):
     for k in range(9 if shard else 8):
         a0 = r_.uniform(0, 2 * np.pi)
         span = r_.uniform(0.5, 1.1)
-        z0 = r_.uniform(0.05, 0.4)
-        h = r_.uniform(0.08, 0.16)
-        a = np.linspace(a0, a0 + span, 8)
-        zz = np.linspace(z0, z0 + h, 5)
-        rr = np.interp(zz, z, r)
-        g = np.stack([np.c_[rr[j] * np.cos(a), rr[j] * np.sin(a), np.full_like(a, zz[j])] for j in range(5)])
-        g = g - g.mean((0, 1))
-        band = ((zz > 0.24) & (zz < 0.3))[:, None].repeat(8, 1).ravel()
-        tint = np.tile(vec(*TERRACOTTA), (40, 1)) * (1 - 0.6 * band)[:, None]
+        z0 = r_.uniform(0.12, 0.3)  # most of them from the shoulder, the band across them
+        h = r_.uniform(0.1, 0.17)
+        form = sherd_form(Rng(seed * 31 + k), a0, span, z0, h)
         out = vec(*r_.uniform(-0.32, 0.32, 2), 0) * (1, 0.35, 0)
         if k == 8:
             out = vec(0.08, -0.12, 0)  # the loose shard, in front where it can be picked out
-        form = moved((g.reshape(-1, 3), quads(5, 8), tint), out + (0, 0, 0.025),
-                     (r_.uniform(60, 110), r_.uniform(-30, 30), r_.uniform(0, 360)))
-        forms.append(form)
-        # A thickness: the same sherd a little inside.
-        forms.append((form[0] * 1 + (0, 0, -0.008), form[1][:, ::-1], form[2] * 0.7))
-    foot = tube(np.c_[0 * z[:8], 0 * z[:8], z[:8]], r[:8], 24, tint=vec(*TERRACOTTA))
+        # Lying on the floor, most of them glaze up; a few turned over, their clay inside showing.
+        over = 180 if r_.uniform(0, 1) < 0.25 and k != 8 else 0
+        forms.append(moved(form, out + (0, 0, 0.02), (over + r_.uniform(-20, 20), r_.uniform(-20, 20), r_.uniform(0, 360))))
+    foot = tube(np.c_[0 * z[:8], 0 * z[:8], z[:8]], r[:8], 24)
+    ft = glaze_at(z[:8])
+    foot = (foot[0], foot[1], np.repeat(np.vstack([ft[:1], ft, ft[-1:]]), 24, 0))
     forms.append(moved(foot, (-0.1, 0.05, 0), (0, 0, 0)))
-    return build("jarpieces", mat.plain(0.6, 0.3), forms, 30)
+    return build("jarpieces", glazed(), forms, 30)
 
 
 # The scroll ---------------------------------------------------------------------------------------
@@ -644,10 +703,16 @@ class Forge:
         ctx.rectangle(cx + 0.125 * px, cy, 0.022 * px, 0.04 * px)
         ctx.fill()
         ink = ink_of(surface)
-        top = relief(ink, size, 0.025, 0.004, (0.2, 0.17, 0.15))
+        # The block's face is the carved plate itself, the key sunk into it, its hollow black with
+        # soot; the block below stops short of the hollow's floor and its sides close round it.
+        clay = (0.13, 0.108, 0.085)
+        top = relief(ink, size, 0.025, 0.003, clay)
         top = moved(top, (0, 0, 0.1), (-90, 0, 0))
-        block = moved(box((size[0], size[1], 0.1), 0.012, (0.2, 0.17, 0.15)), (0, 0, 0.05))
-        return build("mould", mat.stone(), [block, (top[0], top[1], top[2])], 40)
+        top = (top[0], top[1], top[2] * (top[2] / clay[0]) ** 3)  # soot-black down in the cut
+        block = moved(box((size[0], size[1], 0.07), 0.012, clay), (0, 0, 0.035))
+        sides = [moved(box((size[0], 0.012, 0.04), 0.004, clay), (0, s * (size[1] / 2 - 0.006), 0.08)) for s in (-1, 1)]
+        sides += [moved(box((0.012, size[1], 0.04), 0.004, clay), (s * (size[0] / 2 - 0.006), 0, 0.08)) for s in (-1, 1)]
+        return build("mould", mat.plain(0.85, 0.2), [block, *sides, top], 40)
 
     def dressing(self):
         r = Rng(17)

@@ -211,11 +211,14 @@ def soot(ob):
 
 
 def wax_form(floor=0.0):
-    """The wax imprint: red wax run over the mould and set, a rounded cake with the casket's sign
-    standing out of it; lying on `floor`, its middle at the origin."""
-    red = (0.3, 0.03, 0.022)
-    wax = lambda p: melt(0.01, egg(p, vec(0, 0, floor + 0.012), (0.094, 0.094, 0.012)),
-                         egg(p, vec(0.03, -0.05, floor + 0.01), (0.06, 0.05, 0.008)))
+    """The wax imprint: the white candle melted down over the mould and set, a pale puddle run out
+    to one side, the casket's sign standing out of it where the wax filled the grooves, and the
+    blackened wick left lying in it; on `floor`, its middle at the origin."""
+    white = (0.85, 0.78, 0.6)  # the candle's own tallow
+    wax = lambda p: melt(0.012, egg(p, vec(0, 0, floor + 0.012), (0.092, 0.09, 0.012)),
+                         egg(p, vec(0.035, -0.05, floor + 0.01), (0.062, 0.05, 0.008)),
+                         egg(p, vec(-0.06, 0.04, floor + 0.009), (0.04, 0.045, 0.007)),
+                         egg(p, vec(0.07, 0.045, floor + 0.008), (0.03, 0.028, 0.006)))
     sign = [(vec(a[0] * 0.065, a[1] * 0.065, 0), vec(b[0] * 0.065, b[1] * 0.065, 0)) for a, b in runes.seal_strokes()]
 
     def field(p):
@@ -224,8 +227,15 @@ def wax_form(floor=0.0):
             d = melt(0.002, d, rod(p, a + (0, 0, floor + 0.024), b + (0, 0, floor + 0.024), 0.005))
         return d
 
-    return build("wax", mat.plain(0.35, 0.5), [sculpt(field, vec(-0.12, -0.12, floor), vec(0.12, 0.12, floor + 0.034), 0.0015,
-                                                      lambda v: np.tile(vec(*red), (len(v), 1)))])
+    def tint(v):
+        # A little yellower where it lies thick, as tallow is.
+        thick = np.clip((v[:, 2] - floor) / 0.03, 0, 1)[:, None]
+        return vec(*white)[None] * (1 - 0.12 * thick) + vec(0.1, 0.06, 0.0)[None] * 0.3 * thick
+
+    cake = build("wax", mat.plain(0.45, 0.4), [sculpt(field, vec(-0.13, -0.12, floor), vec(0.12, 0.12, floor + 0.034), 0.0015, tint)])
+    wick = build("wick", mat.plain(0.9), [tube(spline([(0.055, -0.06, floor + 0.019), (0.075, -0.068, floor + 0.02),
+                                                      (0.092, -0.062, floor + 0.016)], 8), 0.0028, 6, tint=0.02)])
+    return group("waxall", cake, wick)
 
 
 def cavity(s):

@@ -50,6 +50,10 @@ def jar(job):
     name = "vaseafar.jpg"
     set_ = forge(job, jar="shelf")
     rect = job.rect(SCENE, name)
+    # A little smaller than it stands, as the far view draws it too, so that its lip and handles
+    # come inside the picture and clear of its feathered edge.
+    set_.objects["jar"].scale = (0.84,) * 3
+    bpy.context.view_layer.update()
     HUB.expect(set_.objects["jar"], rect)
     patch(job, name, BASE, rect, feather=3)
     name = "vasebrokenafar.jpg"

@@ -157,26 +157,36 @@ class Furnace:
         self.forge.objects["bracelet"] = ob
 
     def build_lever(self):
-        """An iron lever on a pin through a bracket at the furnace's right, a wooden grip at its
-        top; it swings out to the right as it is pulled."""
+        """A long iron lever on a pivot bolt through a strap on the furnace's right flank, a wooden
+        grip at its top end; behind it an iron quadrant, notched along its arc, that the bar
+        swings across as it is pulled over to the right."""
         pin = self.at(*PIVOT, self.R * 0.2)
         side = self.base + (self.R * 0.9, -self.R * 0.2, pin[2])
-        build("leverbracket", mat.iron(0.45), [
-            tube([side, pin + (0, 0.04, 0)], 0.03, 10),
-            moved(box((0.09, 0.06, 0.12), 0.01), pin + (0, 0.05, 0)),
-            tube([pin + (0, -0.07, 0), pin + (0, 0.08, 0)], 0.022, 10)])
         top = self.at(PIVOT[0], 96, self.R * 0.2)
         L = top[2] - pin[2]
-        arm = build("leverarm", mat.iron(0.35), [
-            tube([(0, -0.05, -0.1), (0, -0.05, L * 0.66)], (0.06, 0.042), 12),
-            tube([(0, -0.11, 0), (0, 0.0, 0)], 0.085, 18),
-            tube([(0, -0.125, 0), (0, -0.105, 0)], 0.035, 10),
-            moved(box((0.13, 0.03, 0.06), 0.008), (0, -0.05, L * 0.66))])
+        # The strap from the furnace to the pivot, and the quadrant on two stays above it.
+        span = np.radians(np.linspace(REST - 9, PULLED + 9, 24))
+        rq = L * 0.46
+        arc = [pin + (rq * np.sin(a), 0.03, rq * np.cos(a)) for a in span]
+        teeth = [moved(box((0.03, 0.034, 0.045), 0.005), pin + ((rq + 0.03) * np.sin(a), 0.03, (rq + 0.03) * np.cos(a)),
+                       (0, np.degrees(a), 0)) for a in np.radians(np.linspace(REST - 4, PULLED + 4, 6))]
+        stays = [tube([pin + (0, 0.03, 0), arc[k]], 0.022, 6) for k in (0, len(arc) - 1)]
+        build("leverbracket", mat.iron(0.45), [
+            moved(box((np.linalg.norm(pin - side) + 0.06, 0.07, 0.09), 0.01), (side + pin) / 2 + (0, 0.03, 0)),
+            tube(np.array(arc), 0.028, 8, flat=0.55), *teeth, *stays,
+            tube([pin + (0, -0.02, 0), pin + (0, 0.07, 0)], 0.05, 16)])
+        # The bar itself, flat iron, a little past the pivot below; a latch block where it
+        # crosses the quadrant; the bolt through it.
+        arm = build("leverarm", mat.iron(0.3), [
+            moved(box((0.075, 0.034, L * 0.78 + 0.09), 0.008), (0, -0.035, (L * 0.78 - 0.09) / 2)),
+            moved(box((0.1, 0.05, 0.06), 0.01), (0, -0.035, rq)),
+            tube([(0, -0.08, 0), (0, -0.02, 0)], 0.045, 14),
+            moved(ring(0.04, 0.008, flat=0.8, n=16), (0, -0.081, 0), (90, 0, 0)),
+            tube([(0, -0.035, L * 0.74), (0, -0.035, L * 0.78)], 0.05, 12)])
         grip = build("levergripnear", mat.wood(), [
-            tube([(0, -0.05, L * 0.66), (0, -0.05, L * 0.9)], (0.055, 0.066, 0.058), 14, tint=(0.5, 0.32, 0.18)),
-            moved(sculpt(lambda p: egg(p, (0, 0, 0), (0.068, 0.068, 0.058)), (-0.08,) * 3, (0.08,) * 3, 0.006,
-                         lambda v: np.tile(vec(0.5, 0.32, 0.18), (len(v), 1))), (0, -0.05, L * 0.93))])
-        lever = group("lever", arm, grip)
+            tube([(0, -0.035, L * 0.78), (0, -0.035, L * 0.97)], (0.044, 0.05, 0.044), 14, tint=(0.45, 0.28, 0.16))])
+        cap = build("levercap", mat.iron(0.3), [tube([(0, -0.035, L * 0.97), (0, -0.035, L * 1.0)], (0.046, 0.03), 12)])
+        lever = group("lever", arm, grip, cap)
         lever.location = pin
         self.set_lever(lever, 0)
         return lever
@@ -188,15 +198,28 @@ class Furnace:
         bpy.context.view_layer.update()
 
     def lights(self, flare):
+        """Seen this near, the fire at rest burns low, a deep orange in the mouth, so that the
+        flare of a pull shows: the fire roaring up yellow-white, its light thrown out over the
+        mouth's stones and the floor before it."""
         b, R = self.base, self.R
+        mouth = self.forge.mouth
+        for o in bpy.data.objects:
+            if o.type == "LIGHT" and np.linalg.norm(vec(*o.location) - mouth) < 0.3:
+                o.data.energy *= 2.2 if flare else 0.35
+        fire = bpy.data.objects["furnacefire"]
+        tint = fire.data.attributes["tint"].data
+        t = np.empty(len(tint) * 3, "f")
+        tint.foreach_get("vector", t)
+        t = t.reshape(-1, 3) * ((2.0, 2.4, 3.0) if flare else (0.3, 0.2, 0.12))
+        tint.foreach_set("vector", t.astype("f").ravel())
+        fire.data.update()
         # The fire seen nearer: its glow spilling from the mouth onto the floor and the pipe.
-        light(b + (0, -R - 0.35, 0.45), EMBER, 70 * (2.6 if flare else 1), 0.25, haze=0.5)
+        light(b + (0, -R - 0.35, 0.45), EMBER, 70 * (5.0 if flare else 0.7), 0.25, haze=0.5)
         light(b + (-R - 0.6, -R - 0.9, 1.6), (1, 0.75, 0.55), 25, 0.7)
         if flare:
-            for o in bpy.data.objects:
-                if o.name.startswith("furnacefire"):
-                    o.scale = (1.15, 1.0, 1.35)
-            light(b + (0, -R * 0.4, 0.5), (1, 0.6, 0.25), 220, 0.2, haze=1.0)
+            fire.scale = (1.15, 1.0, 1.35)
+            light(b + (0, -R * 0.4, 0.5), (1, 0.72, 0.35), 600, 0.2, haze=1.0)
+            light(b + (0, -R - 0.6, 0.3), (1, 0.62, 0.3), 160, 0.35)
 
 
 def candle_at(furnace, stage):

@@ -35,6 +35,16 @@ def web(centre, radius, seed):
     return ob
 
 
+def shade_plate(plate):
+    """From the window the rune plate is only its rim at the edge of the view, its face lost in
+    the shadow of the wall's corner: this picture cannot show which way its centre is turned, as
+    the far views do over their own pictures."""
+    at = vec(*plate.location)
+    shade = build("plateshade", mat.plain(0.9), [moved(box((1.5, 0.02, 1.5), 0.01, 0.02), at + (-0.12, -0.3, 0.1))])
+    shade.visible_camera = False
+    bpy.context.view_layer.update()
+
+
 def build_window(job, scroll=False):
     from forgeset import HUB, WINDOW
 
@@ -54,6 +64,7 @@ def build_window(job, scroll=False):
     w = web(back.world(o.mid - 0.02, (o.sill + o.spring) / 2 + 0.08, 0.08), (o.u1 - o.u0) * 0.47, 6)
     # Light for the near side of the web and the stones round the opening.
     light(middle + (-0.8, -1.6, 0.6), (1, 0.72, 0.48), 18, 0.5)
+    shade_plate(set_.objects["plate"])
     if scroll:
         sc = set_.objects["scroll"]
         rect = job.rect(SCENE, "scrollplaced.jpg")

@@ -4,6 +4,7 @@ the keyhole, and the open coffin with the knight, his visor, the spirit's light 
 from dataclasses import replace
 
 from coffinset import BODY_H, LID_T, Crypt, State, close_camera, fresh, overlay
+from kit import files
 from kit.blender import *
 
 SCENE = "coffinclose"
@@ -79,8 +80,38 @@ def opened(job):
     close_set(job, replace(OPEN, visor=1, pour=True))
     overlay(job, "potioncoffinuse.jpg", BASE, r("potioncoffinuse.jpg"), visor_open)
     crypt = close_set(job, replace(OPEN, visor=1, glow=1))
-    overlay(job, "coffinhelmglow.jpg", BASE, r("coffinhelmglow.jpg"), visor_open,
-            aura=(350, 225, 40, 80, (0.45, 0.8, 1.0), 0.12))
+    overlay(job, "coffinhelmglow.jpg", BASE, r("coffinhelmglow.jpg"), visor_open)
+    spirit_light(job, "coffinhelmglow.jpg", r("coffinhelmglow.jpg"))
+
+
+# The spirit's light rises out of the open visor (the helm's face, as the helm clip shows it) and
+# up over the coffin's far side, in the glow picture's own frame: (x, y, radius, strength).
+PLUME = [(338, 268, 16, 1.0), (344, 246, 20, 0.75), (352, 222, 26, 0.6), (360, 196, 31, 0.5),
+         (368, 170, 35, 0.4), (374, 146, 38, 0.28)]
+
+
+def spirit_light(job, name, rect):
+    """Lays the spirit's light over its picture: a soft plume of cold light, laid on like a screen
+    so the helm and the plate show through it, torn into wisps, and fading to nothing well within
+    the picture's edges, so no edge of it shows in the game."""
+    pixels = files.load(job.path(name))[..., :3] / 255
+    h, w = pixels.shape[:2]
+    x0, y0, x1, y1 = rect.box
+    ys, xs = np.mgrid[0:h, 0:w] / job.scale
+    X, Y = xs + x0, ys + y0
+    glow = np.zeros((h, w))
+    for px, py, rad, strength in PLUME:
+        glow += strength * np.exp(-(((X - px) ** 2 + (Y - py) ** 2) / rad**2))
+    # Wisps: the light drawn out upward in streaks that drift, thin toward its top.
+    p = np.c_[X.ravel() / 40, Y.ravel() / 120, np.zeros(X.size)]
+    wisps = (0.55 + 0.9 * noise(p + (0, 0, 3), 1, 3)).reshape(h, w)
+    core = np.exp(-(((X - 338) ** 2 + (Y - 268) ** 2) / 14**2))
+    glow = glow * np.clip(wisps, 0.2, 1.4) * (1 - core) + 1.4 * core
+    edge = np.minimum(np.minimum(xs, xs[:, ::-1]), np.minimum(ys, ys[::-1]))
+    glow *= np.clip(edge / 26, 0, 1) ** 2 * (3 - 2 * np.clip(edge / 26, 0, 1))
+    tone = np.array((0.6, 0.88, 1.0))
+    lit = 1 - (1 - pixels) * (1 - np.clip(0.85 * glow, 0, 0.9)[..., None] * tone)
+    files.save(lit * 255, job.path(name))
 
 
 @picture("coffinarmorsymbolsreveal.jpg", scene=SCENE, kind="patch", base=BASE)

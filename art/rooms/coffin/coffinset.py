@@ -66,6 +66,18 @@ def plate():
 
 
 @lru_cache(None)
+def old_plate():
+    """The spirit's suit: satin steel gone dull with age, tarnished brown and rusted in the
+    hollows; it takes the light in broad sheens, not in sharp glints."""
+    g = mat.Graph()
+    n = g.noise(26, 4, 0.7)
+    fine = g.noise(140, 2, 0.6)
+    colour = g.times(g.ramp(n, (0.3, (0.26, 0.2, 0.14)), (0.5, (0.42, 0.41, 0.41)), (0.75, (0.56, 0.56, 0.56))),
+                     g.ramp(fine, (0.3, 0.85), (0.7, 1.05)))
+    return g.finish(colour, (0.32, 0.31, 0.3), n, 0.0015, g.ramp(n, (0.3, 0.62), (0.7, 0.4)), 1, 0.5)
+
+
+@lru_cache(None)
 def gilt():
     g = mat.Graph()
     n = g.noise(40, 3)
@@ -170,18 +182,52 @@ def lid_form(cell, seed=22):
     return ashlar_block((L + 0.1, D + 0.1, LID_T), seed, cell, 0.3, 0.08)
 
 
+def bare_hole(form, centre, radius):
+    """The hole where the stone came out of the lid: the faces wholly inside it are gone, and the
+    points of the faces left that lay inside are drawn out onto its ragged edge, so the edge runs
+    smooth between the mesh's points instead of stepping along them."""
+    v, f, c = form
+    d = (v - centre)[:, :2]
+    dist = np.linalg.norm(d, axis=1)
+    edge = radius - 0.018 * noise(v * (1, 1, 0), 14, 2)  # the same edge through the slab
+    inside = dist < edge
+    f = f[~inside[f].all(1)]
+    pull = inside & (dist > 1e-6)
+    v = v.copy()
+    v[pull, :2] = centre[:2] + d[pull] / dist[pull, None] * edge[pull, None]
+    return v, f, c
+
+
+def polish(spear_ob):
+    """The spear's head and socket in bright steel, so its point reads against the dark plate."""
+    bright = mat.Graph()
+    n = bright.noise(60, 2, 0.5)
+    steel_ = bright.finish(bright.ramp(n, (0.3, (0.7, 0.71, 0.74)), (0.7, (0.86, 0.87, 0.9))),
+                           (0.8, 0.8, 0.82), n, 0.0004, 0.2, 1, 0.6)
+    for ob in spear_ob.children_recursive:
+        if ob.type == "MESH" and ob.name.split(".")[0] in ("head", "socket"):
+            ob.data.materials.clear()
+            ob.data.materials.append(steel_)
+        if ob.type == "MESH" and ob.name.split(".")[0] == "head":
+            # Broadened about its foot on the socket, so the leaf blade reads at this distance.
+            ob.scale = (1.35, 1.7, 1.4)
+            ob.location = (0.8 * (1 - 1.35), 0, 0)
+
+
 def lid_matrix(t, base):
     """Where the lid lies at stage t: slid back and to the right over the coffin's back edge, then
     tipped off it to lean against the back of the chest, its far edge on the floor."""
     s1, s2 = ease(t / 0.55), ease((t - 0.55) / 0.45)
     D = SIZE[1]
     pivot = np.array((0, D / 2, BODY_H))
-    centre = np.array((0.42 * s1 + 0.12 * s2, 0.6 * s1, BODY_H + LID_T / 2))
+    # It slides back to the right, then is drawn back square behind the chest as it tips, so that
+    # its ends stay within the braziers that stand behind the coffin's ends.
+    centre = np.array((0.42 * s1 - 0.36 * s2, 0.6 * s1, BODY_H + LID_T / 2))
     tip = Matrix.Rotation(np.radians(-60 * s2), 4, "X")
     slide = Matrix.Translation((0, 0.36 * s2, 0))
     m = (
         Matrix.Translation(base)
-        @ Matrix.Rotation(np.radians(-7 * s1 - 5 * s2), 4, "Z")
+        @ Matrix.Rotation(np.radians(-7 * s1 + 5 * s2), 4, "Z")
         @ Matrix.Translation(pivot)
         @ tip
         @ slide
@@ -199,37 +245,73 @@ CHEST = vec(-0.38, 0, 0.13)  # middle of the breastplate, its top at z about 0.2
 CHEST_R = vec(0.24, 0.2, 0.14)
 
 
+def lames(u, lo, hi, pitch, depth):
+    """Overlapping lames along u from lo to hi: each plate rises toward its lower edge and steps
+    down onto the next, as riveted plates lie. Subtracted from a field, it raises its surface."""
+    t = ((u - lo) / pitch) % 1
+    return depth * t * step(lo - 0.004, lo, u) * step(hi + 0.004, hi, u)
+
+
 def body_field(p):
+    """The suit as plate: each piece its own form, joined by narrow fillets so its edges show,
+    with the lames of the gorget, pauldrons, fauld, knees and sabatons stepped over each other, a
+    ridge down the breastplate, the shins and the thighs, and flared cuffs and fanned couters."""
     ri = lambda a, b, r: rod(p, vec(*a), vec(*b), r)  # noqa: E731
     eg = lambda c, r: egg(p, vec(*c), r)  # noqa: E731
-    parts = [
-        eg(CHEST, CHEST_R),  # breastplate
-        eg((-0.2, 0, 0.11), (0.16, 0.19, 0.11)),
-        eg((-0.04, 0, 0.1), (0.1, 0.2, 0.1)),  # fauld
-        eg((0.06, 0, 0.095), (0.08, 0.21, 0.09)),  # tassets
-        ri((-0.62, 0, 0.12), (-0.7, 0, 0.12), 0.075),  # gorget
-        eg((-0.6, 0, 0.12), (0.05, 0.13, 0.1)),
-    ]
+    x, z = p[..., 0], p[..., 2]
+    # The cuirass: the breastplate with its ridge, the plackart over the belly, the fauld below.
+    cuirass = melt(0.01, eg(CHEST, CHEST_R), ri((-0.58, 0, 0.262), (-0.22, 0, 0.25), 0.008))
+    plackart = eg((-0.2, 0, 0.11), (0.16, 0.19, 0.112))
+    fauld = melt(0.008, eg((-0.04, 0, 0.1), (0.1, 0.2, 0.1)), eg((0.06, 0, 0.095), (0.08, 0.21, 0.09)))
+    fauld = fauld - lames(x, -0.13, 0.14, 0.045, 0.007)
+    gorget = melt(0.01, ri((-0.62, 0, 0.12), (-0.7, 0, 0.12), 0.075), eg((-0.6, 0, 0.12), (0.05, 0.13, 0.1)))
+    gorget = gorget - lames(-x, 0.6, 0.7, 0.035, 0.006)
+    parts = [cuirass, plackart, fauld, gorget]
     for s in (-1, 1):
         y = 0.11 * s
-        parts += [
-            eg((-0.55, 0.23 * s, 0.12), (0.11, 0.1, 0.09)),  # pauldron
-            ri((-0.52, 0.27 * s, 0.1), (-0.26, 0.29 * s, 0.08), 0.05),  # upper arm
-            eg((-0.25, 0.29 * s, 0.085), (0.06, 0.055, 0.06)),  # couter
-            ri((-0.24, 0.29 * s, 0.08), (-0.1, 0.12 * s, 0.2), 0.045),  # forearm, hands on the belt
-            eg((-0.07, 0.055 * s, 0.215), (0.07, 0.05, 0.04)),  # gauntlet
-            ri((0.1, y, 0.09), (0.46, y * 0.95, 0.085), 0.078),  # cuisse
-            eg((0.49, y, 0.11), (0.075, 0.08, 0.08)),  # knee cop
-            eg((0.5, y + 0.05 * s, 0.1), (0.04, 0.04, 0.06)),  # its wing
-            ri((0.52, y, 0.08), (0.88, y, 0.065), 0.06),  # greave
-            eg((0.93, y, 0.12), (0.045, 0.06, 0.12)),  # sabaton, toes up
-        ]
-    body = melt(0.03, *parts)
-    # Lames round the fauld and the pauldrons, so the plates read as plates.
-    x = p[..., 0]
-    lames = (abs(((x + 0.08) / 0.06) % 1 - 0.5) < 0.09) & (x > -0.12) & (x < 0.12)
-    lames |= (abs(((x + 0.6) / 0.045) % 1 - 0.5) < 0.12) & (abs(p[..., 1]) > 0.17) & (x < -0.48)
-    return body + 0.004 * lames
+        side = p[..., 1] * s
+        pauldron = eg((-0.55, 0.23 * s, 0.12), (0.115, 0.1, 0.092)) - lames(x, -0.64, -0.46, 0.04, 0.008) * step(0.16, 0.2, side)
+        rerebrace = ri((-0.52, 0.27 * s, 0.1), (-0.28, 0.29 * s, 0.085), 0.044) - lames(x, -0.46, -0.34, 0.04, 0.005)
+        couter = melt(0.006, eg((-0.25, 0.29 * s, 0.088), (0.058, 0.056, 0.058)),
+                      eg((-0.255, 0.335 * s, 0.09), (0.05, 0.011, 0.06)))  # its fan on the outside
+        vambrace = ri((-0.22, 0.28 * s, 0.09), (-0.12, 0.13 * s, 0.19), 0.04)
+        cuff = eg((-0.12, 0.12 * s, 0.195), (0.045, 0.06, 0.05))  # the gauntlet's flared cuff
+        hand = eg((-0.065, 0.06 * s, 0.215), (0.068, 0.048, 0.038)) - lames(x, -0.06, 0.0, 0.014, 0.004)
+        knuckles = ri((-0.045, 0.015 * s, 0.247), (-0.045, 0.1 * s, 0.243), 0.008)
+        cuisse = melt(0.006, ri((0.1, y, 0.09), (0.44, y * 0.95, 0.085), 0.074),
+                      ri((0.12, y, 0.163), (0.42, y * 0.95, 0.158), 0.007))  # its ridge
+        poleyn = melt(0.006, eg((0.49, y, 0.11), (0.072, 0.078, 0.08)),
+                      eg((0.5, y + 0.06 * s, 0.1), (0.04, 0.02, 0.06)))  # the knee cop and its wing
+        poleyn = poleyn - lames(x, 0.41, 0.45, 0.02, 0.005) - lames(x, 0.535, 0.575, 0.02, 0.005)
+        greave = melt(0.006, ri((0.55, y, 0.08), (0.88, y, 0.066), 0.058),
+                      ri((0.56, y, 0.133), (0.86, y, 0.118), 0.007))  # its shin ridge
+        sabaton = melt(0.008, eg((0.93, y, 0.12), (0.046, 0.06, 0.12)), ri((0.95, y, 0.2), (0.968, y, 0.252), 0.014))
+        sabaton = sabaton - lames(z, 0.03, 0.21, 0.03, 0.006) * step(0.88, 0.9, x)
+        parts += [pauldron, rerebrace, couter, vambrace, cuff, hand, knuckles, cuisse, poleyn, greave, sabaton]
+    return melt(0.008, *parts)
+
+
+def rivets(cell):
+    """Brass rivet heads where the plates are held: along the pauldrons' lames, on the couters
+    and the knee cops, round the breastplate's lower edge and down the fauld's sides. Each sits on
+    the suit's face, found by going down from above until the field is met."""
+    spots = []
+    for s in (-1, 1):
+        spots += [(-0.6, 0.2 * s), (-0.56, 0.22 * s), (-0.52, 0.2 * s), (-0.25, 0.3 * s), (0.49, 0.11 * s + 0.03),
+                  (0.49, 0.11 * s - 0.03), (-0.27, 0.15 * s), (-0.12, 0.17 * s), (0.02, 0.18 * s), (0.08, 0.19 * s)]
+    spots += [(-0.2, 0.0), (-0.27, 0.08), (-0.27, -0.08)]
+    zs = np.arange(0.4, 0.0, -0.002)
+    forms = []
+    for sx, sy in spots:
+        column = np.c_[np.full(len(zs), sx), np.full(len(zs), sy), zs]
+        d = body_field(column)
+        hit = np.argmax(d < 0)
+        if d[hit] < 0:
+            at = column[hit] + (0, 0, 0.002)
+            forms.append(moved(egg_form(0.007, 0.005), at))
+    return build("rivets", gilt(), forms or [box((0.001,) * 3)])
+
+
 
 
 def helm_field(p):
@@ -264,12 +346,16 @@ def knight(state, cell=0.008):
     `state.visor`; the glyphs on his breast glow with `state.symbols`."""
     lo, hi = (-1.0, -0.36, -0.02), (1.02, 0.36, 0.3)
     v, f, _ = sculpt(body_field, lo, hi, cell)
-    shade = 0.95 + 0.1 * noise(v, 6, 2)
-    suit = build("knight", plate(), [(v, f, np.c_[shade, shade, shade])])
+    # Old steel: tarnished brown in patches, pitted fine, a little brighter on the high faces.
+    shade = (0.9 + 0.12 * noise(v, 6, 2) + 0.08 * noise(v, 45, 2))[:, None]
+    tarnish = step(0.15, 0.65, noise(v + 11, 9, 3))[:, None]
+    worn = np.ones((len(v), 3)) * (0.96 + 0.06 * step(0.2, 0.3, v[:, 2]))[:, None]
+    tone = worn + (np.array((0.68, 0.52, 0.36)) - worn) * 0.6 * tarnish
+    suit = build("knight", old_plate(), [(v, f, tone * shade)])
     hv, hf, _ = sculpt(lambda p: np.maximum(helm_field(p), -face_region(p, -0.004)), (-1.0, -0.16, -0.02), (-0.6, 0.16, 0.3), min(cell, 0.006))
-    helm = build("helm", plate(), [(hv, hf, np.ones((len(hv), 3)) * 0.95)])
+    helm = build("helm", old_plate(), [(hv, hf, np.ones((len(hv), 3)) * 0.95)])
     vv, vf, _ = sculpt(visor_field, (-1.0, -0.16, 0.1), (-0.6, 0.16, 0.3), min(cell, 0.005))
-    visor = build("visor", plate(), [(vv, vf, np.ones((len(vv), 3)) * 1.05)])
+    visor = build("visor", old_plate(), [(vv, vf, np.ones((len(vv), 3)) * 1.05)])
     hinge = Matrix.Translation(VISOR_HINGE) @ Matrix.Rotation(np.radians(-100 * state.visor), 4, "Y") @ Matrix.Translation(-VISOR_HINGE)
     visor.matrix_basis = hinge
     # The dark inside of the helm, seen through the slits and the open face.
@@ -282,11 +368,12 @@ def knight(state, cell=0.008):
             moved(tube(np.c_[np.full(25, -0.04), 0.2 * np.sin(np.linspace(-1.45, 1.45, 25)), 0.1 + 0.1 * np.cos(np.linspace(-1.45, 1.45, 25))], 0.008)),
         ],
     )
-    parts = [suit, helm, visor, dark, trim, surcoat(cell)]
+    parts = [suit, helm, visor, dark, trim, surcoat(cell), rivets(cell)]
     if state.glow > 0:
         # The spirit's light wells up out of the open helm.
-        parts += [light(HELM + (0.0, 0, 0.1), (0.55, 0.85, 1), 2 * state.glow, 0.04),
-                  light(HELM + (0.02, 0, 0.3), (0.55, 0.85, 1), 0.5 * state.glow, 0.05, haze=0.3 * state.glow)]
+        # Only the inside of the helm is lit here: the light in the air over it is painted by the
+        # close-up within its own picture, where it can fade out before the picture's edges.
+        parts += [light(HELM + (0.0, 0, 0.08), (0.55, 0.85, 1), 1.2 * state.glow, 0.03)]
     if state.pour:
         mouth = HELM + (-0.05, 0, 0.2)
         parts += [put(flask(True, pouring=True), mouth + (0.196, 0, 0.053), (0, -105, 0), 0.7)]
@@ -621,7 +708,7 @@ class Crypt:
         top = lid_top()
         on_lid = lambda x, y: close.hit(x, y, origin=top) - base  # noqa: E731
         if s.lid > 0:
-            knight_ob = knight(s, min(0.008, max(cell, 0.004)))
+            knight_ob = knight(s, min(0.008, max(cell * 0.8, 0.004)))
             put(knight_ob, knight_origin())
             for c in list(knight_ob.children):
                 if c.type == "LIGHT":  # lights stand free, so their haloes are placed right
@@ -630,11 +717,16 @@ class Crypt:
             for c in knight_ob.children:
                 self.objects[c.name.split(".")[0]] = c
             if s.spear:
-                at = close.hit(624, 182, origin=base + (0, 0, 0.33))
-                sp = put(spear(), at + (-0.03, 0, 0), (0, 0, -2), 0.62)
+                # Laid along his left arm, on the pauldron and the couter, whole within the game's
+                # picture of it: the steel head to the right, clear of the coffin's end.
+                rest = base + (0, 0, 0.47)
+                sp = put(spear(), close.hit(624, 182, origin=rest), (0, 0, -2), 0.55)
+                close.fit(sp, self.job.rect("coffinclose", "coffinspear.jpg"), 0.95, origin=rest)
+                polish(sp)
                 self.objects["spear"] = sp
         # The lid, cracked where the game's crack area is, the loose stone in it until taken.
-        form = lid_form(min(cell, 0.012))
+        # Cracked, the lid is seen close: built fine, so the cracks and the hole are not stepped.
+        form = lid_form(min(cell, 0.0035) if s.crack else min(cell, 0.012))
         lid_at = vec(0, 0, BODY_H + LID_T / 2)
         form = moved(form, lid_at)
         crack_at = on_lid(662, 341)
@@ -643,10 +735,7 @@ class Crypt:
             v, f, c = crack(form, crack_at, 0.2, 6, 0.42 if s.crack == 1 else 0.5)
             form = (v, f, c)
         if s.crack >= 2:
-            v, f, c = form
-            ragged = np.linalg.norm((v - crack_at)[:, :2], axis=1) + 0.018 * noise(v, 14, 2)
-            keep = ~(ragged[f] < 0.085).any(1)
-            form = (v, f[keep], c)
+            form = bare_hole(form, crack_at, 0.085)
         v, f, c = form
         c = c * np.array(LIMESTONE) * 0.95
         lid = build("lid", limestone(), [(v - lid_at, f, c)], 0)
@@ -724,8 +813,10 @@ class Crypt:
         build("firedogs", mat.iron(0.6), dogs)
         rubble(wall.world(h.mid, 0.0, -0.05), (0.4, 0.15), 40, 0.05, 43)
         # The shield over it, where the room sees it.
-        at = VIEW.hit(196, 290, wall.world(0, 0, 0.34), wall.rot[:, 1])
-        sh = put(old_shield(self.state.swords), at, (0, 0, wall.yaw))
+        # Hung a little proud of the hood and turned toward the room, its point clear of the
+        # mantel, so that from the room's far end it reads as a shield and not a slab on the shelf.
+        at = VIEW.hit(196, 284, wall.world(0, 0, 0.5), wall.rot[:, 1])
+        sh = put(old_shield(self.state.swords), at, (0, 0, wall.yaw - 32), 0.88)
         self.objects["shield"] = sh
 
     def window_glass(self, wall, w):
@@ -749,15 +840,25 @@ class Crypt:
                     if len(r_) > 1:
                         forms.append(tube(r_, 0.007, 4, tint=0.3))
         lead = build("lead", mat.iron(0.2), [moved(fm, wall.a, wall.rot) for fm in forms] or [box((0.01, 0.01, 0.01))])
-        zs = np.linspace(w.sill, w.top, 96)
-        us = np.linspace(u0, u1, 64)
+        zs = np.linspace(w.sill, w.top, 144)
+        us = np.linspace(u0, u1, 96)
         U, Z = np.meshgrid(us, zs, indexing="ij")
         p = np.c_[U.ravel(), np.full(U.size, 0.0), Z.ravel()]
         faces = quads(*U.shape)[:, ::-1]
         if self.state.window_broken:
-            # The stone went through low in the middle: a ragged hole, the lead torn round it.
-            d = hole_distance(self.window_hole(), p)
-            faces = faces[~(d[faces] < 0.3).any(1)]
+            # The stone went through low in the middle: a ragged hole, the lead torn round it. The
+            # panes' points that fall in it are drawn out onto its edge, so the edge runs smooth.
+            hole = self.window_hole()
+            d = hole_distance(hole, p)
+            inside = d < 0.3
+            faces = faces[~inside[faces].all(1)]
+            du, dz = p[:, 0] - hole[0], (p[:, 2] - hole[1]) * 0.9
+            r = np.hypot(du, dz)
+            want = r + 0.3 - d  # the radius at which this point's ragged distance is 0.3
+            pull = inside & (r > 1e-6)
+            p = p.copy()
+            p[pull, 0] = hole[0] + du[pull] * want[pull] / r[pull]
+            p[pull, 2] = hole[1] + dz[pull] * want[pull] / r[pull] / 0.9
         # Old glass, each diamond its own shade of cold blue green, lit by the night outside.
         cell_ = np.floor((p[:, 0] - w.mid) / 0.17 + (p[:, 2] - w.sill) / 0.283) * 7 + np.floor((p[:, 0] - w.mid) / 0.17 - (p[:, 2] - w.sill) / 0.283)
         shade = 0.75 + 0.35 * np.sin(cell_ * 12.9898) ** 2 + 0.15 * noise(p * 9, 4, 2)
@@ -856,15 +957,18 @@ def glade_light():
     return g("OutputMaterial", {0: g("Emission", {0: leaves})})
 
 
-def old_shield(swords):
-    """A battered heater shield, face toward -y, its middle at the origin, with two empty crossed
-    sword rests (iron hooks) across it; `swords` of them filled."""
+def old_shield_outline(p):
+    """The old shield's heater outline in its (x, z), negative inside."""
+    x, z = p[..., 0], p[..., 2]
+    top = np.maximum(abs(x) - 0.27, np.maximum(z - 0.36, 0.1 - z))
+    arcs = np.maximum(np.hypot(x + 0.5, z - 0.1) - 0.77, np.hypot(x - 0.5, z - 0.1) - 0.77)
+    return np.minimum(top, np.maximum(arcs, z - 0.1))
 
-    def outline(p):
-        x, z = p[..., 0], p[..., 2]
-        top = np.maximum(abs(x) - 0.27, np.maximum(z - 0.36, 0.1 - z))
-        arcs = np.maximum(np.hypot(x + 0.5, z - 0.1) - 0.77, np.hypot(x - 0.5, z - 0.1) - 0.77)
-        return np.minimum(top, np.maximum(arcs, z - 0.1))
+
+def old_shield(swords, cell=0.008):
+    """A battered heater shield, face toward -y, its middle at the origin, with two empty crossed
+    sword rests (iron hooks) across it; `swords` of them filled. `cell`: its mesh's grain."""
+    outline = old_shield_outline
 
     def solid(p):
         y = p[..., 1] - 0.15 * p[..., 0] ** 2 * 2
@@ -874,13 +978,13 @@ def old_shield(swords):
     def tint(v):
         x, z = v[:, 0], v[:, 2]
         c = np.tile(np.array((0.24, 0.05, 0.04)), (len(v), 1)) * (0.8 + 0.4 * noise(v, 7, 3))[:, None]
-        rim = outline(v) > -0.03
+        rim = outline(v) > -0.035
         bend = abs(z - 0.12 + 0.5 * x) < 0.045  # a pale bend across the field
         c[bend] = (0.55, 0.48, 0.32)
-        c[rim] = (0.3, 0.3, 0.3)
+        c[rim] = (0.42, 0.42, 0.4)  # a bright iron edge, so its heater outline reads from afar
         return c
 
-    face = sculpt(solid, (-0.31, -0.06, -0.5), (0.31, 0.06, 0.4), 0.008, tint)
+    face = sculpt(solid, (-0.31, -0.06, -0.5), (0.31, 0.06, 0.4), cell, tint)
     parts = [build("shield", mat.plain(0.55), [face])]
     hooks = []
     for s in (-1, 1):
@@ -910,7 +1014,7 @@ def sword():
 def fresh():
     """An empty scene for the next state: the kit's reset, and this area's materials forgotten."""
     reset()
-    for f in (limestone, plate, gilt, glade_light, rain_sky):
+    for f in (limestone, plate, old_plate, gilt, glade_light, rain_sky):
         f.cache_clear()
 
 

@@ -14,7 +14,7 @@ from dataclasses import dataclass
 import bmesh
 from mathutils import Matrix
 
-from coffinset import BACK, FIRE, SIDE, VIEW, Crypt, State, ashlar_block, fresh, iron_key, limestone, old_shield, recolour, sword
+from coffinset import BACK, FIRE, SIDE, VIEW, Crypt, State, ashlar_block, fresh, iron_key, limestone, old_shield, old_shield_outline, recolour, sword
 from kit.blender import *
 
 # The tree room's set imports its own modules by plain name.
@@ -98,7 +98,7 @@ def hung_shield(swords):
     """The old shield as the close-up sees it: the room's shield, larger, its field faded round the
     shapes of two crossed swords that hung on it for centuries, with an iron cradle at each end of
     both; `swords` of them hung again."""
-    sh = old_shield(0)
+    sh = old_shield(0, 0.004)  # built fine: the swords' ghosts are drawn in its points' tints
     for c in list(sh.children):
         if c.name.startswith("rests"):
             bpy.data.objects.remove(c)
@@ -112,16 +112,25 @@ def hung_shield(swords):
     tint.foreach_get("vector", c)
     c = c.reshape(-1, 3)
     front = v[:, 1] < 0
+    # How far each point lies outside the two swords' shapes (blade, cross and grip), negative
+    # inside: the paint the swords covered kept its colour, the rest faded in the light and smoke
+    # of centuries, and a line of old grime marks where the steel's edges lay.
+    out = np.full(len(v), 1.0)
     for s in (-1, 1):
-        # A sword's shadow: unfaded paint, darker and richer, blade, cross and grip.
         d = vec(np.sin(np.radians(38 * s)), np.cos(np.radians(38 * s)))
         q = v[:, [0, 2]] - (0, -0.02)
         along_, across = q @ d, q @ vec(-d[1], d[0])
-        blade = (along_ > -0.06) & (along_ < 0.5) & (abs(across) < 0.026 * (1 - along_ / 0.7))
-        cross = (abs(along_ + 0.0) < 0.014) & (abs(across) < 0.09)
-        grip = (along_ < 0.0) & (along_ > -0.2) & (abs(across) < 0.016)
-        ghost = front & (blade | cross | grip)
-        c[ghost] = c[ghost] * 0.3 + np.array((0.16, 0.02, 0.015)) * 0.7
+        blade = np.maximum(abs(across) - 0.026 * (1 - along_ / 0.7), np.maximum(-0.06 - along_, along_ - 0.5))
+        cross = np.maximum(abs(along_) - 0.014, abs(across) - 0.09)
+        grip = np.maximum(abs(across) - 0.016, np.maximum(along_, -0.2 - along_))
+        out = np.minimum(out, np.minimum(blade, np.minimum(cross, grip)))
+    inside = step(0.003, -0.003, out)[:, None] * front[:, None]
+    edge = np.exp(-((out / 0.004) ** 2))[:, None] * front[:, None]
+    faded = c * 0.45 + np.array((0.36, 0.24, 0.19)) * 0.55  # the field, bleached and dusty
+    kept = c * 0.25 + np.array((0.2, 0.012, 0.01)) * 0.75  # the paint under the swords
+    rim = old_shield_outline(v) > -0.035
+    c = np.where(rim[:, None], c, faded * (1 - inside) + kept * inside)
+    c = c * (1 - 0.65 * edge * ~rim[:, None])
     tint.foreach_set("vector", c.astype("f").ravel())
     forms = []
     for s in (-1, 1):

@@ -1,6 +1,7 @@
 """The statue's crystal ball as the room holds it: clear glass that glows a vivid red from within,
-the aura the ball is known by, with a little of its red thrown on the hands about it. Every view
-of the ball gives it this look."""
+the aura the ball is known by. Every view of the ball gives it this look. A view may have it throw
+a little red light about it, but only where the picture of the empty hands, once the ball is
+taken, is large enough to take that light away with it."""
 
 from kit.blender import *
 from kit.blender.materials import Graph

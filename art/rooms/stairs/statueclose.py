@@ -139,7 +139,7 @@ def view(job, orb=True, bracelet=True):
                           @ Matrix(hands_turn()).to_4x4() @ Matrix.Translation(-HELD))
     if "ball" in room.objects:
         room.objects["ball"].location = on_statue(statue, held)
-        glowing(room.objects["ball"])
+        glowing(room.objects["ball"], throw=0)  # its own glow only: see statueroom.py
     set_ = dict(statue=statue, hands=hands, room=room)
     if bracelet:
         set_["bracelet"] = round_forearm(statue, at, wrists[1] - elbow)

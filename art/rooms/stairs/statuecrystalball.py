@@ -34,7 +34,7 @@ def view(job, ring=False, orb=True, bracelet=False):
     ball_at = on_statue(statue, HELD)
     if "ball" in room.objects:
         room.objects["ball"].location = ball_at
-        glowing(room.objects["ball"])
+        glowing(room.objects["ball"], throw=0)  # its own glow only: see statueroom.py
     VIEW.frame(ball_at, BALL_SEEN, on_statue(statue, MEDALLION), SOCKET_SEEN, 1.1).use()
     set_ = dict(statue=statue, medallion=med, ring=ring_ob, room=room)
     if bracelet:

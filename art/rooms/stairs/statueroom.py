@@ -45,7 +45,15 @@ def room(job, **state):
         if l.type == "LIGHT" and tuple(np.round(l.data.color, 2)) == FLAME:
             l.location = Vector(foot + (vec(*l.location) - before) * k)
     if "ball" in set_.objects:
-        glowing(set_.objects["ball"], throw=1.5)
+        # No light thrown from here: the picture of the hands once the ball is gone is too small
+        # to carry a glow on the robe about them.
+        glowing(set_.objects["ball"], throw=0)
+        # Nor does its glow light the robe: the empty hands' picture is too small to take it away.
+        set_.objects["ball"].visible_diffuse = set_.objects["ball"].visible_glossy = False
+        for m in set_.objects["ball"].data.materials:
+            m.cycles.sample_as_light = False
+        # A shade smaller from this far, so that it lies wholly inside that picture's feathered edge.
+        set_.objects["ball"].scale = (0.8,) * 3
     return set_
 
 

@@ -81,7 +81,13 @@ def closeup(job, **state):
             bpy.data.objects.remove(o.pop(key), do_unlink=True)
     fit_figure(job.areas(SCENE)[2])
     if "ball" in o:
-        glowing(o["ball"], throw=1.5)
+        # No light thrown from here: the picture of the hands once the ball is gone is too small
+        # to carry a glow on the robe about them.
+        glowing(o["ball"], throw=0)
+        # Nor does its glow light the robe: the empty hands' picture is too small to take it away.
+        o["ball"].visible_diffuse = o["ball"].visible_glossy = False
+        for m in o["ball"].data.materials:
+            m.cycles.sample_as_light = False
     # Seen from the side, the moon's shaft would veil the net: thinner air here.
     for ob in bpy.context.scene.objects:
         if ob.type == "LIGHT" and ob.get("haze"):

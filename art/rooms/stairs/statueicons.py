@@ -2,6 +2,7 @@
 room, lit by the shared icon rig."""
 
 from statueparts import bracelet_form
+from orbglow import glowing
 from statueset import crystal_ball, scroll_form
 from kit.blender import *
 from core.baricon import SIZE, SLOT, bar_icon
@@ -20,10 +21,10 @@ def braceletui(job):
 
 
 def stafforbui(job):
-    """The statue's crystal ball, glowing. Glass is kept opaque on the clear ground here, or the
-    ball would vanish from the bar."""
+    """The statue's crystal ball, glowing its vivid red as every view of it does. Glass is kept
+    opaque on the clear ground here, or the ball would vanish from the bar."""
     view = Camera((0, 0, 1.2), pitch=-90, focal=500, size=SIZE).use()
-    view.fit(put(crystal_ball(), (0, 0, 0)), SLOT, 0.8)
+    view.fit(put(glowing(crystal_ball(), throw=0.0), (0, 0, 0)), SLOT, 0.8)
     icon_rig()
     c = trace(job, ["Image"], samples=job.samples * 4)["Image"]
     alpha = c[3].clip(0, 1)

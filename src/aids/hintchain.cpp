@@ -183,7 +183,7 @@ const std::array<HintStep, kStepCount> kChain = {{
     // 45 .. 53: the stairs hall, the statue room and the forge
     {{taken(I::candle), taken(I::statuering)},
      {"A candle stands on the table in the stairs hall, scene 10.",
-      "Look down into the pit in scene 10: a ring lies at the bottom."}},
+      "Look closely at the pit in scene 10: a ring lies on its rim."}},
     {{taken(I::scroll), taken(I::bracelet)},
      {"Take the scroll from the statue's table in scene 11.",
       "A bracelet lies beside the crystal ball in scene 11."}},

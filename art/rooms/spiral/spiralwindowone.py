@@ -26,9 +26,58 @@ def frames_of(job, scene, landing, frames):
     for f in frames:
         reset()
         tower = window_set(job, State(landing=landing, shutter=SWING[f - 1], lever=1.0))
+        if f < 7:
+            # Swung into the room the leaves would shade the wall round the opening, all of it
+            # beyond the reel's box too, where the picture beneath cannot follow: they throw no
+            # shadow until they stand shut, as the room's own picture has them.
+            for leaf in tower.objects["shutters"]:
+                for o in [leaf, *leaf.children_recursive]:
+                    o.visible_shadow = False
         name = f"spiralwindowanim{f}.jpg" if f <= 4 else f"spiralwindow{landing}anim{f}.jpg"
         # Every frame of the reel has the reel's box: the first frame's, as the game lays it out.
-        patch(job, name, "spiralwindow.jpg", job.rect(scene, "spiralwindowanim1.jpg"))
+        settled_patch(job, name, "spiralwindow.jpg", job.rect(scene, "spiralwindowanim1.jpg"))
+
+
+def settled_patch(job, name, base, rect, reach=90, feather=14):
+    """The kit's patch, with the wall near the border brought to the light of the shut window's
+    picture that the reel is drawn over. Swinging, the leaves shade or light the wall round the
+    opening, and the reel's box would flash darker or brighter than the room round it. Where the
+    frame shows the same stone as the picture beneath, their ratio of light is measured; that
+    gain is spread smoothly, applied in full at the border and faded out over `reach` units, so
+    the leaves and the opening keep their own light."""
+    from kit import files
+    from kit.blender.output import ALL_PASSES, blur, denoise, grade, lap, trace
+
+    lap("build")
+    stored = np.load(job.passes(base))
+    colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
+    under = files.load(job.path(base))
+    x0, y0, x1, y1 = job.pixels(rect.box)
+    h, w = colour.shape[1:]
+    m = 16
+    a, b, right, bottom = max(x0 - m, 0), max(y0 - m, 0), min(x1 + m, w), min(y1 + m, h)
+    colour[:, b:bottom, a:right] = denoise(trace(job, ALL_PASSES, (a, b, right, bottom), size=(w, h)))
+    new = grade(colour + air, job.scale, exposure)[y0:y1, x0:x1]
+    old = under[y0:y1, x0:x1]
+    s = job.scale
+    y, x = np.ogrid[: y1 - y0, : x1 - x0]
+    edge = np.minimum(np.minimum(x, x[:, ::-1]), np.minimum(y, y[::-1])).astype("f")
+    ln, lo = new.mean(-1) + 2, old.mean(-1) + 2
+    # The same surface where the fine detail of both agrees.
+    hn, ho = ln - blur(ln, 3 * s), lo - blur(lo, 3 * s)
+    win = 5 * s
+    corr = blur(hn * ho, win) / np.sqrt(blur(hn * hn, win) * blur(ho * ho, win) + 4)
+    seen = step(0.35, 0.7, corr) * (edge < reach * s)
+    ratio = np.log(blur(lo, 4 * s) / blur(ln, 4 * s)).clip(-1.2, 1.2)
+    spread = 24 * s
+    gain = blur(ratio * seen, spread) / (blur(seen, spread) + 0.03)
+    gain = np.exp(gain * (1 - step(0, reach * s, edge)))[..., None]
+    new = (new * gain).clip(0, 255)
+    fade = step(1, feather * s, edge)[..., None]
+    files.save(old + (new - old) * fade, job.path(name))
+    seam = abs(files.load(job.path(name)) - old)[edge == 0]
+    print(f"KIT seam of {name}: mean {seam.mean():.2f} max {seam.max():.0f}")
+    lap("patch")
 
 
 @picture("spiralwindow.jpg", scene=SCENE)

@@ -1,5 +1,6 @@
 """The basement seen whole, and from afar what the player has done in it."""
 
+from basementgears import jam_trap
 from basementset import Hub, State, VIEW, gear_form, bricks
 from kit import files
 from kit.blender import *
@@ -22,9 +23,24 @@ AS_CLOSE = dict(cannon_right=True, anvil_right=True, pipe=True)
 
 
 def hub(job, **state):
+    """The room in a state. The trap in the gears is the one the gears' close-up shows, shut on
+    the big gear's left teeth; its chain to the wall peg is lost in the gloom from here."""
     reset()
     VIEW.use()
-    return Hub(job, State(**AS_CLOSE, **state))
+    jammed = state.pop("trap_in_gears", False)
+    set_ = Hub(job, State(**AS_CLOSE, **state))
+    if jammed:
+        t = jam_trap(set_)
+        # From here the dark iron would sink into the wall behind: a redder rust, and a narrow
+        # warm light on the jaws, so that the trap reads where it bites.
+        body = next(o for o in t.children if o.name.startswith("beartrap"))
+        body.data.materials[0] = mat.iron(0.85)
+        jaws = np.array(t.matrix_world.translation)
+        light(set_.gear_centre + (-0.2, -0.9, 0.3), (1, 0.7, 0.45), 12, 0.15)
+        light(jaws + (-0.5, -1.1, 0.6), (1, 0.72, 0.45), 30, 0.05, jaws, 10)
+        VIEW.expect(t, job.rect(SCENE, "beartrapusedafar.jpg"))
+        set_.objects["jam"] = t
+    return set_
 
 
 def cut(job, name, **state):
@@ -56,9 +72,8 @@ def gears(job):
         cut(job, f"bmentgearafaranim{f + 1}.jpg", **dict(EMPTY, gear_frame=f))
 
 
-def traps(job):
+def bow(job):
     """The trap by the cannon has a picture of its own (basementtrap)."""
-    cut(job, "beartrapusedafar.jpg", **dict(EMPTY, trap_in_gears=True))
     cut(job, "bowpickupafar.jpg", **dict(EMPTY, bow_by_door=True))
 
 
@@ -69,9 +84,7 @@ def chandelier(job):
     cut(job, "bmentchandfallenafar.jpg", **FALLEN)
 
 
-def cannon(job):
-    cut(job, "cannonwheelafar.jpg", **dict(FALLEN, wheel=True))
-    cut(job, "cannonturnedafar.jpg", **dict(FALLEN, wheel=True, turned=True))
+def door(job):
     cut(job, "basementdoordestroyafar.jpg",
         **dict(SHOOTING, fallen=True, wheel=True, turned=True, door_broken=True))
 
@@ -83,12 +96,25 @@ def arrow_flight(job):
         cut(job, f"bowarrowanim{k}.jpg", **dict(SHOOTING, held_bow=2, arrow=k))
 
 
-@picture("bmentlanternlitafar.jpg", "bmentgearafaranim{1-7}.jpg",
-         "beartrapusedafar.jpg", "bowpickupafar.jpg", "chandelieranim{1-7}.jpg",
-         "bmentchandfallenafar.jpg", "cannonwheelafar.jpg", "cannonturnedafar.jpg",
+@picture("bmentlanternlitafar.jpg", "bmentgearafaranim{1-7}.jpg", "bowpickupafar.jpg",
          "basementdoordestroyafar.jpg", "bowarrowanim{1-11}.jpg",
          scene=SCENE, kind="patch", base="basement.jpg")
 def afar(job):
-    """Everything drawn over the room's picture, in one run."""
-    for make in (lantern, gears, traps, chandelier, cannon, arrow_flight):
+    """What is drawn over the room's picture away from the trap in the gears, in one run."""
+    for make in (lantern, gears, bow, door, arrow_flight):
         make(job)
+
+
+@picture("beartrapusedafar.jpg", "chandelieranim{1-7}.jpg", "bmentchandfallenafar.jpg",
+         scene=SCENE, kind="patch", base="basement.jpg")
+def jammed(job):
+    """The trap in the gears, and the chandelier coming down over it."""
+    cut(job, "beartrapusedafar.jpg", **dict(EMPTY, trap_in_gears=True))
+    chandelier(job)
+
+
+@picture("cannonwheelafar.jpg", "cannonturnedafar.jpg", scene=SCENE, kind="patch", base="basement.jpg")
+def cannon(job):
+    """The cannon's pictures reach up over the gears, and the trap in them."""
+    cut(job, "cannonwheelafar.jpg", **dict(FALLEN, wheel=True))
+    cut(job, "cannonturnedafar.jpg", **dict(FALLEN, wheel=True, turned=True))

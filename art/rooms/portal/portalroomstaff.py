@@ -9,8 +9,6 @@ from portalset import ORB, State, Summit, close_camera
 from kit import files
 from kit.blender import *
 
-from core.tints import scale_tints
-
 SCENE = "portalroomstaff"
 BASE = "portalroomstaff.jpg"
 # What stands while the orb goes in: the case open and empty, the staff held up before it.
@@ -22,30 +20,10 @@ FRAMES = [dict(held=2, glow=0.3), dict(held=2, glow=0.65), dict(held=2, glow=1.0
           dict(held=1, orb=1, claws=0.0)]
 
 
-# The orb as the player carries it: the crystal ball's lilac, in flight, in the claws and in the
-# cup's glow as it comes (the set's staff burns red, as it does once raised at the portal).
-LILAC = (0.42, 0.3, 0.9)  # what the orb gives off: deep enough not to burn white
-LIGHT_LILAC = (0.62, 0.5, 1.0)
-
-
-def lilac_orb():
-    for ob in bpy.context.scene.objects:
-        if ob.type == "MESH" and ob.name.startswith(("stafforb", "flyingorb")):
-            k = np.array(LILAC) / np.multiply(1.8, (1.0, 0.4, 0.34))
-        elif ob.type == "MESH" and ob.name.startswith("staffglow"):
-            k = np.array(LILAC) / (1.0, 0.3, 0.22)
-        else:
-            if ob.type == "LIGHT" and np.allclose(tuple(ob.data.color), ORB, atol=1e-3):
-                ob.data.color = LIGHT_LILAC
-            continue
-        scale_tints(ob, lambda p, k=k: np.outer(np.ones(len(p)), k))
-
-
 def case(job, **state):
     reset()
     close_camera().use()
     set_ = Summit(job, State(**state))
-    lilac_orb()
     # a soft fill from the viewer's side, so the recess and the staff read
     light(tuple(Camera.active.pos + (0.4, 0.3, 0.5)), (1.0, 0.86, 0.72), 14, 0.8)
     return set_

@@ -1,5 +1,5 @@
 """The case's bar and the orb, drawn flat: an iron bar with its end cap, as the close-up lights
-it, and the orb that flies into the staff, the crystal ball's glowing lilac orb."""
+it, and the orb that flies into the staff, the crystal ball's glowing red orb."""
 
 import numpy as np
 from PIL import Image
@@ -47,11 +47,11 @@ def stafforb(job):
     halo = np.exp(-(r / 0.62) ** 4) * 0.9
     core = flat.smoothstep(0.5, 0.0, np.hypot(x + n * 0.06, y + n * 0.08) / (n / 2))
     swirl = flat.fbm(n, n, n * 0.12, 17, 4)
-    # lilac, as the orb is in the bar
-    rgb = (np.array((160, 132, 236.0)) * (ball * (0.85 + 0.3 * swirl))[..., None]
-           + np.array((206, 186, 255.0)) * rim[..., None] + np.array((240, 232, 255.0)) * core[..., None])
+    # the vivid red the crystal ball glows in the statue's hands
+    rgb = (np.array((235, 50, 38.0)) * (ball * (0.85 + 0.3 * swirl))[..., None]
+           + np.array((255, 130, 90.0)) * rim[..., None] + np.array((255, 210, 190.0)) * core[..., None])
     alpha = np.maximum(np.maximum(ball, rim * 0.9), halo * flat.smoothstep(1.0, 0.6, r))
     rgb = np.where(alpha[..., None] > 0.01, rgb / np.maximum(np.maximum(ball, rim) + (1 - np.maximum(ball, rim)) * 0.6, 1e-3)[..., None], 0)
-    rgb = np.maximum(rgb, np.array((170, 140, 255.0)) * (1 - ball)[..., None])
+    rgb = np.maximum(rgb, np.array((255, 70, 50.0)) * (1 - ball)[..., None])
     out = Image.fromarray(np.dstack([rgb.clip(0, 255), alpha * 255]).astype("u1"), "RGBA").resize((int(rect.w), int(rect.h)), Image.LANCZOS)
     files.save(out, job.path("stafforb.png"))

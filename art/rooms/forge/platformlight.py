@@ -41,8 +41,9 @@ def light(job, name, k, size, at, seed):
         t = i / steps
         x, y = gx + (top[0] - gx) * t, gy + (top[1] - gy) * t
         m = sign_mask(k, w, h, (x, y), R * s * (1 + 0.25 * t), width * (1 + 1.5 * t))
-        # It rises from just above the sign, so the tile's own carving reads through the light.
-        shaft = np.maximum(shaft, m * flat.smoothstep(0.04, 0.22, t) * (1 - t) ** 1.1 * 0.42)
+        # It comes down into the sign, faint at its foot, so that the sign reads as where the
+        # light lands and the tile's own carving still reads through it.
+        shaft = np.maximum(shaft, m * (0.35 + 0.65 * flat.smoothstep(0.02, 0.2, t)) * (1 - t) ** 1.1 * 0.42)
     shaft = flat.blur(shaft, 2.5 * s)
     rng = np.random.default_rng(seed)
     yy, xx = np.mgrid[0:h, 0:w]
@@ -52,11 +53,13 @@ def light(job, name, k, size, at, seed):
         x, y = rng.uniform(0, w), rng.uniform(0, h)
         motes += np.exp(-((xx - x) ** 2 + (yy - y) ** 2) / (2 * (rng.uniform(0.5, 1.2) * s) ** 2)) * rng.uniform(0.3, 1)
     motes *= shaft > 0.04
-    # On the tile: the sign in light, a soft spill round it and a bright core along its strokes.
-    spill = flat.blur(sign, 6 * s) * 0.3
-    soft = flat.blur(sign, 1.2 * s)
-    alpha = np.clip(np.maximum(np.maximum(shaft + 0.6 * motes, spill), soft * 0.74), 0, 1)
-    core = flat.blur(sign_mask(k, w, h, (gx, gy), R * s, width * 0.45), 0.8 * s)
+    # Where it lands: the sign as a soft patch of light with a glow spilling round it, no crisp
+    # strokes of its own, so that on a bare cell it reads as daylight on the stone and not as a
+    # sign cut into a tile.
+    spill = flat.blur(sign, 9 * s) * 0.4
+    soft = flat.blur(sign, 2.6 * s)
+    alpha = np.clip(np.maximum(np.maximum(shaft + 0.6 * motes, spill), soft * 0.62), 0, 1)
+    core = flat.blur(sign_mask(k, w, h, (gx, gy), R * s, width * 0.45), 2.0 * s) * 0.6
     warm = np.array([1.0, 0.93, 0.76]) * 255
     cool = np.array([0.86, 0.92, 1.0]) * 255
     on_tile = np.clip(soft + spill, 0, 1)[..., None]

@@ -3,16 +3,57 @@ pulled, the shield in its slot, the door swinging open, and the glow of a symbol
 
 import treedoorset
 from treedoorset import DoorWall, State
+from treeset import TreeRoom, State as RoomState, ray, rope
 from kit.blender import *
 
 SCENE = "treeroomdoor"
 BASE = "treeroomdoor.jpg"
 TURN_FEATHER = 5  # the drums turn close to their frames' edges: feather only over the stones
+# Where the empty slot's beam may show: inside the placed shield's picture, clear of its fade, so
+# that the shield, once placed, hides the whole of it.
+RAY_SEEN = (234, 14, 434, 190)
+RUBY = (0.16, -0.34, 1.195)  # the right slot's ruby on the cage, as the room sets it
+
+
+def door_wall(job, state=State()):
+    """The door wall with what the room and the tree close-up show at it: the end of the
+    chandelier's rope tied off to the door's ring (it swings with the door), and, while the slot
+    is empty, its beam setting out toward the cage's ruby."""
+    ruby = None if state.shield else np.array(TreeRoom.cage_pose(job, RoomState()) @ Vector(RUBY))
+    wall = DoorWall(job, state)
+    tie_rope(wall)
+    if ruby is not None:
+        slot = wall.objects["slot"]
+        a = np.array(slot.matrix_world.translation) + np.array(slot.matrix_world.to_3x3() @ Vector((0, -0.1, 0.05)))
+        cam, (x0, y0, x1, y1) = Camera.active, RAY_SEEN
+        t = 0.0
+        while t < 1:
+            x, y = cam.project(a + (ruby - a) * (t + 0.01))
+            if not (x0 < x < x1 and y0 < y < y1):
+                break
+            t += 0.01
+        print("KIT ray", cam.project(a).round(1), cam.project(a + (ruby - a) * t).round(1))
+        ray(a, a + (ruby - a) * t, 0.03, 0.15)
+    return wall
+
+
+def tie_rope(wall):
+    """The rope's end, knotted through the bottom of the door's ring and hanging a hand below it:
+    all of the rope that shows here whether it still holds the chandelier or has been cut."""
+    door = wall.objects["door"]
+    width = wall.arch.u1 - wall.arch.u0
+    x, y, z = width / 2 + 0.35, -0.085, 1.0 - 0.08  # the ring's lowest point, in the door's frame
+    ob = rope([(x - 0.005, y + 0.012, z + 0.035), (x, y - 0.01, z - 0.005), (x + 0.012, y - 0.03, z - 0.06),
+               (x + 0.02, y - 0.028, z - 0.17), (x + 0.016, y - 0.022, z - 0.26)], 0.02)
+    knot = rope([(x - 0.03, y - 0.02, z - 0.02), (x, y - 0.04, z - 0.035), (x + 0.03, y - 0.022, z - 0.02)], 0.024)
+    for o in (ob, knot):
+        o.parent = door
+    bpy.context.view_layer.update()
 
 
 @picture("treeroomdoor.jpg", scene=SCENE)
 def treeroomdoor(job):
-    wall = DoorWall(job)
+    wall = door_wall(job)
     Camera.active.expect(wall.objects["door"], job.areas(SCENE)[5])
     for side in ("left", "right"):
         # Where the front face's glyphs land, against where their glows burn.
@@ -54,7 +95,7 @@ def levers(job):
 def opening(job):
     """The door swings in onto the passage to the shield room; frame 8 stands open."""
     rect = job.rect(SCENE, "treedooranim1.jpg")
-    wall = DoorWall(job)
+    wall = door_wall(job)
     for f in range(1, 9):
         wall.set_door(f / 8)
         patch(job, f"treedooranim{f}.jpg", BASE, rect)
@@ -62,5 +103,5 @@ def opening(job):
 
 @picture("treeshieldrightplaced.jpg", scene=SCENE, kind="patch", base=BASE)
 def shield(job):
-    DoorWall(job, State(shield=True))
+    door_wall(job, State(shield=True))
     patch(job, "treeshieldrightplaced.jpg", BASE, job.rect(SCENE, "treeshieldrightplaced.jpg"))

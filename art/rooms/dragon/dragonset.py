@@ -44,6 +44,31 @@ class State:
 tinted = scale_tints  # the area's word for it
 
 
+def lit(t):
+    """A torch of the hall burning: a small flame in its cage, hot at the coals and orange at the
+    tip, with two licks beside it; the torch's own light is its glow on the wall."""
+    def field(q):
+        w = 1 + 5 * np.clip(q[..., 2] - 0.03, 0, None)
+        q = q * np.stack([w, w, np.ones_like(w)], -1)
+        lick = 0.005 * np.sin(q[..., 2] * 90 + q[..., 0] * 60)
+        main = egg(q, (0, 0, 0.045), (0.042, 0.038, 0.085)) + lick
+        side = np.minimum(egg(q, (0.026, 0, 0.02), (0.02, 0.02, 0.05)), egg(q, (-0.024, 0.005, 0.015), (0.018, 0.018, 0.045)))
+        return np.minimum(main, side)
+
+    def heat(v):
+        # white-hot down its middle as we face it, orange at its edges and tip
+        z = v[:, 2:3]
+        half = 0.042 / (1 + 5 * np.clip(z - 0.03, 0, None))
+        edge = np.clip(abs(v[:, 0:1]) / half, 0, 1) ** 1.5
+        hot = vec(2.2, 1.0, 0.22) * (1 - edge) + vec(1.0, 0.24, 0.03) * edge
+        return hot * np.clip(1.35 - z / 0.12, 0.35, 1.2)
+
+    flame = build("flame", mat.glow(), [sculpt(field, (-0.07, -0.07, -0.03), (0.07, 0.07, 0.16), 0.004, heat)])
+    flame.visible_shadow = False
+    flame.parent = t
+    return t
+
+
 class Hall:
     def __init__(self, job, state=State(), fine_orb=False):
         self.job, self.s = job, state
@@ -170,10 +195,43 @@ class Hall:
             seats.append(moved(tube([(0, 0, 0), (0.05, 0, 0)], self_r + 0.03, 40, tint=(0.55, 0.4, 0.2)), c - (0.02, 0, 0)))
             seats.append(moved(ring(self_r + 0.012, 0.018, n=48), c + (0.035, 0, 0), (0, 90, 0)))
         self.objects["seats"] = build("seats", mat.brass(), seats)
-        # a dark backing slab behind the discs
-        mid = LEFT.hit(568, 318, plane, normal)
-        slab = moved(box((0.06, 1.95, 1.35), 0.02, (0.07, 0.045, 0.035)), mid - (0.01, 0, 0))
-        build("discslab", mat.stone(), [slab])
+        self.disc_panel(mid_=LEFT.hit(568, 318, plane, normal))
+
+    def disc_panel(self, mid_):
+        """The discs' ground: a dressed sandstone panel set into the masonry, a little proud of it,
+        inside a moulded frame of the same stone, a flat band with a roll along it. The frame
+        clears the discs all round; the torch stands on its head."""
+        x0 = -HALF
+        fy, fz = 2.16, 1.6  # the frame's inner opening, along the wall and up
+        band, roll = 0.15, 0.034
+        y, z = mid_[1], mid_[2]
+        r = Rng(41)
+        sand = vec(1.2, 0.95, 0.8)
+
+        def dressed(size, at, rough):
+            v, f, t = stone(size, r.randint(1 << 30), Camera.active.grain(vec(*at), max(size)), rough, 2, 0.012)
+            return v + at, f, np.asarray(t) * sand
+
+        forms = [dressed((0.07, fy + 0.02, fz + 0.02), (x0 + 0.03, y, z), 0.25)]
+        bands = [((0.09, fy + 2 * band, band), (y, z + (fz + band) / 2)),
+                 ((0.09, fy + 2 * band, band), (y, z - (fz + band) / 2)),
+                 ((0.09, band, fz), (y - (fy + band) / 2, z)),
+                 ((0.09, band, fz), (y + (fy + band) / 2, z))]
+        for size, (by, bz) in bands:
+            forms.append(dressed(size, (x0 + 0.05, by, bz), 0.3))
+        # the roll along the middle of the band, mitred round the corners
+        cy, cz = (fy + band) / 2, (fz + band) / 2
+        corners = [(y - cy, z - cz), (y + cy, z - cz), (y + cy, z + cz), (y - cy, z + cz)]
+        for (ay, az), (by, bz) in zip(corners, corners[1:] + corners[:1]):
+            path = np.linspace((x0 + 0.095, ay, az), (x0 + 0.095, by, bz), 12)
+            forms.append((*tube(path, roll, 12)[:2], sand * 0.62))
+        # the sunk fillet just inside the frame, where the field meets it
+        for size, (by, bz) in [((0.03, fy, 0.03), (y, z + fz / 2 - 0.015)), ((0.03, fy, 0.03), (y, z - fz / 2 + 0.015)),
+                               ((0.03, 0.03, fz), (y - fy / 2 + 0.015, z)), ((0.03, 0.03, fz), (y + fy / 2 - 0.015, z))]:
+            forms.append(moved(box(size, 0.008, sand * 0.5), (x0 + 0.08, by, bz)))
+        panel = build("discpanel", mat.stone(), forms)
+        tinted(panel, lambda p: np.outer(0.7 + 0.25 * noise(p, 0.6, 2), (1.05, 0.93, 0.84)))
+        self.objects["discpanel"] = panel
 
     def build_grid(self):
         """The sealed arch's slab with its nine seats, or, once solved, the open passage."""
@@ -291,12 +349,13 @@ class Hall:
 
     def lights(self):
         # a torch between the discs, two by the sealed arch
-        t = torch(70)
-        self.left.hang(t, *self.left.at(LEFT, 568, 92), 0.02)
+        # the left torch stands on the head of the discs' frame
+        t = lit(torch(70))
+        self.left.hang(t, *self.left.at(LEFT, 568, 92), 0.1)
         t.scale = (1.5,) * 3
         a = self.arch
         for u in (a.u0 - 0.55, a.u1 + 0.55):
-            t = torch(150)
+            t = lit(torch(150))
             self.right.hang(t, u, 1.9, 0.02)
             t.scale = (1.5,) * 3
         # the orbs' own glow on the dragon, and the cool light from a shaft in the vault

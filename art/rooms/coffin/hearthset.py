@@ -156,7 +156,9 @@ def hung_shield(swords):
 def billets(seed, burnt=0.0):
     """Split wood for the hearth: the tree room's billets, laid two and two across under the pot.
     Burnt, their bark chars black and their undersides glow."""
-    r = Rng(seed)
+    # The embers draw from a stream of their own, so that lighting the fire moves no log: the
+    # fire burns on the stack as it was laid.
+    r, sparks = Rng(seed), Rng(seed + 1)
     logs, glow = [], []
     # (u, depth into the hearth, height), turn, length, thickness: two along the sides of the pot's
     # feet, two across its front, and kindling under its belly.
@@ -165,15 +167,16 @@ def billets(seed, burnt=0.0):
     for k, ((x, y, z), turn_, length, rad) in enumerate(lays):
         rad = rad * (1 + 0.15 * r.rand())
         body = tube([(0, 0, -length / 2), (0, 0, length / 2)], rad, 10, tint=(0.4, 0.3, 0.2))
-        body = moved(body, (x, y, z), (0, 90, turn_ + r.uniform(-5, 5)))
+        turn_ = turn_ + r.uniform(-5, 5)
+        body = moved(body, (x, y, z), (0, 90, turn_))
         logs.append(body)
-        for end in (-1, 1):
+        for end in (-1, 1):  # the sawn ends, turned with their log
             face = tube([(0, 0, end * length / 2), (0, 0, end * (length / 2 + 0.004))], rad - 0.004, 12, tint=(1.6, 1.25, 0.8))
             logs.append(moved(face, (x, y, z), (0, 90, turn_)))
         if burnt:
             # Embers along each log's underside and in the ash between them.
             for t in np.linspace(-0.4, 0.4, 7):
-                p = moved((np.array([[t * length, r.uniform(-0.4, 0.4) * rad, -rad * 0.8]]), None, None), (x, y, z), (0, 0, turn_))[0][0]
+                p = moved((np.array([[t * length, sparks.uniform(-0.4, 0.4) * rad, -rad * 0.8]]), None, None), (x, y, z), (0, 0, turn_))[0][0]
                 glow.append(moved(sculpt(lambda q: egg(q, (0, 0, 0), (0.03, 0.025, 0.014)) + 0.006 * noise(q, 60),
                                          (-0.04,) * 3, (0.04,) * 3, 0.006), p))
     v, f, c = join(logs)
@@ -236,8 +239,9 @@ def flames_in(seed, spots):
     return ob
 
 
-# Where the flames lick up in the lit hearth: before the pot's belly, at its sides, behind it.
-FLAME_SPOTS = [(-0.3, -0.3, 0.08, 1.0), (-0.1, -0.33, 0.1, 0.8), (0.12, -0.32, 0.09, 0.95), (0.32, -0.28, 0.08, 0.85),
+# Where the flames lick up in the lit hearth: from the top of the stack before the pot's belly,
+# their feet on the front logs so the wood shows under them, at the pot's sides, behind it.
+FLAME_SPOTS = [(-0.27, -0.3, 0.14, 1.0), (-0.1, -0.31, 0.19, 0.85), (0.12, -0.31, 0.19, 0.95), (0.28, -0.29, 0.14, 0.9),
                (-0.45, -0.05, 0.06, 1.25), (0.46, -0.02, 0.06, 1.2), (-0.25, 0.3, 0.1, 1.4), (0.22, 0.32, 0.1, 1.35),
                (0.0, 0.34, 0.1, 1.1)]
 

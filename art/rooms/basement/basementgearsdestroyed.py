@@ -2,13 +2,15 @@
 in its teeth, the small gear knocked off its shaft. In the wreck lie an unlit torch from the
 chandelier and, on the floor to the right, a loose iron gear the size of the cannon's wheel."""
 
-from basementgears import camera
+from basementgears import camera, jam_trap
 from basementset import Hub, State, gear, soot
 from kit.blender import *
 
 SCENE = "basementgearsdestroyed"
 BASE = "basementgeardestroy.jpg"
-WRECK = dict(trap_by_cannon=False, bow_by_door=False, trap_in_gears=True, fallen=True)
+# The trap is not the set's own (an open trap before the gear): it is the one the gears' close-up
+# shut on the big gear's teeth and chained to the wall, set in by `jam_trap` below.
+WRECK = dict(trap_by_cannon=False, bow_by_door=False, trap_in_gears=False, fallen=True)
 
 
 def unlit_torch():
@@ -26,6 +28,9 @@ def wreck(job, with_torch=False, with_gear=False):
     view = camera().use()
     set_ = Hub(job, State(**WRECK))
     D = set_.D
+    peg = view.hit(176, 170, (0, D - 0.1, 0), (0, 1, 0))
+    put(build("peg", mat.iron(0.5), [tube([(0, 0.1, 0), (0, -0.06, 0)], 0.02, 8)]), peg + (0, 0, 0.03))
+    jam_trap(set_, peg)
     if with_torch:
         plane = dict(origin=(0, D - 1.5, 0), normal=(0, 1, 0))
         t = put(unlit_torch(), view.hit(630, 380, **plane), (0, 14, 0))

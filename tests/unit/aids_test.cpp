@@ -15,16 +15,13 @@
 #include "aids/journalpages.hpp"
 #include "core/font.hpp"
 #include "core/room.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv::aids {
 namespace {
 
-play::Options headless() {
-  play::Options o;
-  o.assets = "no-assets-here";
-  return o;
-}
+using testkit::headless;
 
 // --- Areas
 

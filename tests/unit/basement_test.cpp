@@ -12,6 +12,7 @@
 #include "core/room.hpp"
 #include "core/state.hpp"
 #include "rooms/basement/pedestal.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv::rooms::pedestal {
@@ -267,9 +268,7 @@ namespace {
 // Both symbols lit, the lantern burning and the pedestal still at the lower pattern, the reveal
 // not yet seen: each visit of the door plays the lightning and leaves for the basement.
 TEST(BasementDoor, ATouchOnALitSymbolRestartsTheLightningAndTheRoomStillLeavesOnce) {
-  play::Options options;
-  options.assets = "no-assets-here";
-  play::Session s(options);
+  play::Session s(testkit::headless());
   StoreMap& m = s.store.saved["settings"];
   m["bmentlanterndoorlit"] = 1;
   m["bmentsymbol1active"] = 1;

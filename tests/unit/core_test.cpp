@@ -16,16 +16,13 @@
 #include "core/room.hpp"
 #include "core/save.hpp"
 #include "core/state.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv {
 namespace {
 
-play::Options headless() {
-  play::Options o;
-  o.assets = "no-assets-here";
-  return o;
-}
+using testkit::headless;
 
 struct Fixture : ::testing::Test {
   play::Options options = headless();

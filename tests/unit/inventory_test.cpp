@@ -16,6 +16,7 @@
 #include "core/audio.hpp"
 #include "core/hud.hpp"
 #include "core/room.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/headless.hpp"
 #include "tools/play/runner.hpp"
 
@@ -26,11 +27,7 @@ const char* const kPickup = "sounds/pickup.mp3";
 const char* const kSelect = "sounds/itemselect.mp3";
 const char* const kDeselect = "sounds/itemdeselect.mp3";
 
-play::Options headless(std::string assets = "no-assets-here") {
-  play::Options o;
-  o.assets = std::move(assets);
-  return o;
-}
+using testkit::headless;
 
 // A folder whose icon pictures hold nothing but a size, so that icons take touches over their
 // whole area; gone at the end of the run.

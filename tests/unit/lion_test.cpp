@@ -16,6 +16,7 @@
 #include "core/room.hpp"
 #include "core/state.hpp"
 #include "rooms/lion/rules.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv::rooms::lion {
@@ -302,9 +303,7 @@ TEST(TelescopeWheels, ANewGameReachesTheStarsInSevenTaps) {
 // The ring taken while the freed strips still fade in after the win: they stand whole at once
 // and stay so.
 TEST(LionRings, TheRingTakenDuringTheWinsFadeShowsTheFreedMechanismWholeAtOnce) {
-  play::Options options;
-  options.assets = "no-assets-here";
-  play::Session s(options);
+  play::Session s(testkit::headless());
   // One tap from the win: the top-left dial, swapping with the bottom right the star points at.
   StoreMap& m = s.store.saved["settings"];
   m["liontoothplaced"] = 1;
@@ -318,15 +317,7 @@ TEST(LionRings, TheRingTakenDuringTheWinsFadeShowsTheFreedMechanismWholeAtOnce) 
   g.scenes.gotoScene("lionroomrings");
   g.scenes.settle();
   s.wait(400);
-  std::vector<const Image*> strips;
-  std::function<void(const Node&)> find = [&](const Node& n) {
-    if (const auto* image = dynamic_cast<const Image*>(&n)) {
-      if (image->path().starts_with("images/lionfree")) strips.push_back(image);
-    } else if (const auto* group = dynamic_cast<const Group*>(&n)) {
-      for (const auto& child : group->children()) find(*child);
-    }
-  };
-  find(g.room->view());
+  const std::vector<const Image*> strips = testkit::imagesUnder(g.room->view(), "images/lionfree");
   ASSERT_EQ(strips.size(), 2u);
   s.touchAt(416, 235);
   ASSERT_EQ(g[Key::lionpuzzleunlocked], 1);

@@ -12,16 +12,13 @@
 
 #include "core/links.hpp"
 #include "core/room.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv {
 namespace {
 
-play::Options headless() {
-  play::Options o;
-  o.assets = "no-assets-here";
-  return o;
-}
+using testkit::headless;
 
 void visit(const Node& n, const std::function<void(const Node&)>& fn) {
   fn(n);

@@ -15,6 +15,7 @@
 #include "core/room.hpp"
 #include "core/storypages.hpp"
 #include "core/storytexts.hpp"
+#include "tests/unit/headless_session.hpp"
 #include "tools/play/runner.hpp"
 
 namespace tv {
@@ -91,11 +92,7 @@ void spiritroom(Room& room) {
                                       "images/spiritport.jpg", [&s] { ++s.endings; }});
 }
 
-play::Options headless() {
-  play::Options o;
-  o.assets = "no-assets-here";
-  return o;
-}
+using testkit::headless;
 
 struct Dialogue : ::testing::Test {
   play::Options options = headless();
@@ -239,22 +236,13 @@ TEST_F(Dialogue, TheTabletLayoutNarrowsTheBoxAndThePages) {
 // Every turn of the three cracks starts from upright: each turns a full round every 5000 ms,
 // the first one way and the other two the other way.
 TEST(EndFive, TheThreeCracksTurnRoundAndRoundNotOnceOnly) {
-  play::Options options;
-  options.assets = "no-assets-here";
-  play::Session s(options);
+  play::Session s(headless());
   s.launch();
   GameState& g = s.state();
   g.scenes.gotoScene("endfive");
   g.scenes.settle();
-  std::vector<const Image*> cracks;
-  std::function<void(const Node&)> find = [&](const Node& n) {
-    if (const auto* image = dynamic_cast<const Image*>(&n)) {
-      if (image->path().starts_with("images/staffcrack")) cracks.push_back(image);
-    } else if (const auto* group = dynamic_cast<const Group*>(&n)) {
-      for (const auto& child : group->children()) find(*child);
-    }
-  };
-  find(g.room->view());
+  const std::vector<const Image*> cracks =
+      testkit::imagesUnder(g.room->view(), "images/staffcrack");
   ASSERT_EQ(cracks.size(), 3u);
   double waited = 0;
   for (const double at : {2500.0, 7500.0, 12500.0}) {

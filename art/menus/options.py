@@ -308,6 +308,14 @@ def card_scene(k, w, h, s=2):
     sky *= (0.9 + 0.2 * fbm(W, H, 30, 80 + k, 3))[..., None]
     glow = np.zeros((H, W))
 
+    def gable(c, left, apex, right, foot, top):
+        """A pointed roof or spire: the triangle from `left` to `right` at height `foot` (fractions
+        of the cover), peaking at `apex`, `top`."""
+        c.move_to(W * left, H * foot)
+        c.line_to(W * apex, H * top)
+        c.line_to(W * right, H * foot)
+        c.close_path()
+
     def land(c):
         if k == 0:  # Lanternfall: a lantern hanging from a bracket
             c.rectangle(W * 0.2, H * 0.08, W * 0.5, H * 0.04)
@@ -334,22 +342,13 @@ def card_scene(k, w, h, s=2):
             c.line_to(W, H)
             c.close_path()
             c.rectangle(W * 0.43, H * 0.26, W * 0.14, H * 0.48)
-            c.move_to(W * 0.41, H * 0.27)
-            c.line_to(W * 0.5, H * 0.06)
-            c.line_to(W * 0.59, H * 0.27)
-            c.close_path()
+            gable(c, 0.41, 0.5, 0.59, 0.27, 0.06)
         elif k == 3:  # Saltmarsh Abbey: a church with a bell tower on a flat marsh of reeds
             c.rectangle(0, H * 0.8, W, H * 0.2)
             c.rectangle(W * 0.3, H * 0.5, W * 0.34, H * 0.32)
-            c.move_to(W * 0.28, H * 0.51)
-            c.line_to(W * 0.47, H * 0.36)
-            c.line_to(W * 0.66, H * 0.51)
-            c.close_path()
+            gable(c, 0.28, 0.47, 0.66, 0.51, 0.36)
             c.rectangle(W * 0.62, H * 0.26, W * 0.1, H * 0.56)
-            c.move_to(W * 0.61, H * 0.27)
-            c.line_to(W * 0.67, H * 0.14)
-            c.line_to(W * 0.73, H * 0.27)
-            c.close_path()
+            gable(c, 0.61, 0.67, 0.73, 0.27, 0.14)
             rng = np.random.RandomState(5)
             for i in range(26):
                 fx = W * rng.rand()

@@ -3,7 +3,7 @@ pulled, the shield in its slot, the door swinging open, and the glow of a symbol
 
 import treedoorset
 from treedoorset import DoorWall, State
-from treeset import TreeRoom, State as RoomState, ray, rope
+from treeset import TreeRoom, State as RoomState, ray_seen, rope
 from kit.blender import *
 
 SCENE = "treeroomdoor"
@@ -25,15 +25,8 @@ def door_wall(job, state=State()):
     if ruby is not None:
         slot = wall.objects["slot"]
         a = np.array(slot.matrix_world.translation) + np.array(slot.matrix_world.to_3x3() @ Vector((0, -0.1, 0.05)))
-        cam, (x0, y0, x1, y1) = Camera.active, RAY_SEEN
-        t = 0.0
-        while t < 1:
-            x, y = cam.project(a + (ruby - a) * (t + 0.01))
-            if not (x0 < x < x1 and y0 < y < y1):
-                break
-            t += 0.01
-        print("KIT ray", cam.project(a).round(1), cam.project(a + (ruby - a) * t).round(1))
-        ray(a, a + (ruby - a) * t, 0.03, 0.15)
+        end = ray_seen(a, ruby, RAY_SEEN)
+        print("KIT ray", Camera.active.project(a).round(1), Camera.active.project(end).round(1))
     return wall
 
 

@@ -224,6 +224,21 @@ def ray(a, b, width, end=0.55):
     return ob
 
 
+def ray_seen(a, b, seen):
+    """The beam from a toward b, only as far as it stays inside the screen rectangle `seen`, thin
+    and fading as it goes: a close-up shows it only where the picture that hides it (the placed
+    shield's) reaches. Returns the point where it stops."""
+    cam, (x0, y0, x1, y1) = Camera.active, seen
+    t = 0.0
+    while t < 1:
+        x, y = cam.project(a + (b - a) * (t + 0.01))
+        if not (x0 < x < x1 and y0 < y < y1):
+            break
+        t += 0.01
+    ray(a, a + (b - a) * t, 0.03, 0.15)
+    return a + (b - a) * t
+
+
 def pot_forms():
     """The iron pot's body, open-mouthed with a rolled lip, and its three legs (no handle); origin
     the foot, 0.36 across."""
@@ -664,14 +679,7 @@ class TreeRoom:
         """The left wall close up sees the beam leave its slot toward the cage and fade as it
         goes: only as far as the placed shield's picture reaches (clear of the bird box's), so
         that the shield, once placed, hides the whole of it."""
-        cam, (x0, y0, x1, y1) = Camera.active, LEFT_RAY_SEEN
-        t = 0.0
-        while t < 1:
-            x, y = cam.project(a + (b - a) * (t + 0.01))
-            if not (x0 < x < x1 and y0 < y < y1):
-                break
-            t += 0.01
-        ray(a, a + (b - a) * t, 0.03, 0.15)
+        ray_seen(a, b, LEFT_RAY_SEEN)
 
     # Fire ----------------------------------------------------------------------------------------
 

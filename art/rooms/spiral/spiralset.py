@@ -406,29 +406,51 @@ def window_camera(tower):
 # Outputs ------------------------------------------------------------------------------------------
 
 
-def patch_over(job, name, base, under, rect, feather=8, scene=None):
-    """Like the kit's patch, but faded into `under` (a patch already made of the same frame) and
-    not into the base: for a small change drawn over an open window."""
-    from kit import files
+def retraced(job, base, rect):
+    """`rect` of the frame of `base` traced again in the set as it now stands: the rectangle in
+    pixels, and its new pixels graded inside the whole frame, so that bloom and vignette agree
+    with the picture round them."""
     from kit.blender.output import ALL_PASSES, denoise, grade, trace
 
     stored = np.load(job.passes(base))
     colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
-    below = files.load(job.path(under))
-    ux0, uy0, _, _ = job.pixels(job.rect(scene or SCENE_ONE, under).box)
     x0, y0, x1, y1 = job.pixels(rect.box)
     h, w = colour.shape[1:]
     m = 16
     a, b, right, bottom = max(x0 - m, 0), max(y0 - m, 0), min(x1 + m, w), min(y1 + m, h)
     colour[:, b:bottom, a:right] = denoise(trace(job, ALL_PASSES, (a, b, right, bottom), size=(w, h)))
     new = grade(colour + air, job.scale, exposure)[y0:y1, x0:x1]
-    old = below[y0 - uy0 : y1 - uy0, x0 - ux0 : x1 - ux0]
-    y, x = np.ogrid[: y1 - y0, : x1 - x0]
-    edge = np.minimum(np.minimum(x, x[:, ::-1]), np.minimum(y, y[::-1]))
+    return (x0, y0, x1, y1), new
+
+
+def edge_distance(picture):
+    """Each pixel's distance in pixels from the nearest border of `picture`."""
+    y, x = np.ogrid[: picture.shape[0], : picture.shape[1]]
+    return np.minimum(np.minimum(x, x[:, ::-1]), np.minimum(y, y[::-1]))
+
+
+def faded_save(job, name, old, new, feather):
+    """Writes `new` faded over `feather` units at its border into `old`, what lies beneath it in
+    play, and logs the seam that is left."""
+    from kit import files
+
+    edge = edge_distance(new)
     fade = step(1, feather * job.scale, edge)[..., None]
     files.save(old + (new - old) * fade, job.path(name))
     seam = abs(files.load(job.path(name)) - old)[edge == 0]
     print(f"KIT seam of {name}: mean {seam.mean():.2f} max {seam.max():.0f}")
+
+
+def patch_over(job, name, base, under, rect, feather=8, scene=None):
+    """Like the kit's patch, but faded into `under` (a patch already made of the same frame) and
+    not into the base: for a small change drawn over an open window."""
+    from kit import files
+
+    below = files.load(job.path(under))
+    ux0, uy0, _, _ = job.pixels(job.rect(scene or SCENE_ONE, under).box)
+    (x0, y0, x1, y1), new = retraced(job, base, rect)
+    old = below[y0 - uy0 : y1 - uy0, x0 - ux0 : x1 - ux0]
+    faded_save(job, name, old, new, feather)
 
 
 SCENE_ONE = "spiralstairsone"

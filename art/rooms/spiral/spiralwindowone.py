@@ -3,7 +3,7 @@ swings them, and the runes a and b on their plaques beyond. The background, the 
 and the first four frames of the leaves serve all three windows: the emblem shows only in the
 last three, once the left leaf has come round."""
 
-from spiralset import Tower, State, window_camera
+from spiralset import Tower, State, edge_distance, faded_save, retraced, window_camera
 from dataclasses import replace
 
 from kit.blender import *
@@ -46,22 +46,13 @@ def settled_patch(job, name, base, rect, reach=90, feather=14):
     gain is spread smoothly, applied in full at the border and faded out over `reach` units, so
     the leaves and the opening keep their own light."""
     from kit import files
-    from kit.blender.output import ALL_PASSES, blur, denoise, grade, lap, trace
+    from kit.blender.output import blur, lap
 
     lap("build")
-    stored = np.load(job.passes(base))
-    colour, air, exposure = stored["colour"].copy(), stored["air"], float(stored["exposure"])
-    under = files.load(job.path(base))
-    x0, y0, x1, y1 = job.pixels(rect.box)
-    h, w = colour.shape[1:]
-    m = 16
-    a, b, right, bottom = max(x0 - m, 0), max(y0 - m, 0), min(x1 + m, w), min(y1 + m, h)
-    colour[:, b:bottom, a:right] = denoise(trace(job, ALL_PASSES, (a, b, right, bottom), size=(w, h)))
-    new = grade(colour + air, job.scale, exposure)[y0:y1, x0:x1]
-    old = under[y0:y1, x0:x1]
+    (x0, y0, x1, y1), new = retraced(job, base, rect)
+    old = files.load(job.path(base))[y0:y1, x0:x1]
     s = job.scale
-    y, x = np.ogrid[: y1 - y0, : x1 - x0]
-    edge = np.minimum(np.minimum(x, x[:, ::-1]), np.minimum(y, y[::-1])).astype("f")
+    edge = edge_distance(new).astype("f")
     ln, lo = new.mean(-1) + 2, old.mean(-1) + 2
     # The same surface where the fine detail of both agrees.
     hn, ho = ln - blur(ln, 3 * s), lo - blur(lo, 3 * s)
@@ -73,10 +64,7 @@ def settled_patch(job, name, base, rect, reach=90, feather=14):
     gain = blur(ratio * seen, spread) / (blur(seen, spread) + 0.03)
     gain = np.exp(gain * (1 - step(0, reach * s, edge)))[..., None]
     new = (new * gain).clip(0, 255)
-    fade = step(1, feather * s, edge)[..., None]
-    files.save(old + (new - old) * fade, job.path(name))
-    seam = abs(files.load(job.path(name)) - old)[edge == 0]
-    print(f"KIT seam of {name}: mean {seam.mean():.2f} max {seam.max():.0f}")
+    faded_save(job, name, old, new, feather)
     lap("patch")
 
 

@@ -69,7 +69,7 @@ class Session {
   std::function<void()> afterStep;
 
  private:
-  const Options& options_;
+  Options options_;  // a copy: callers often pass a temporary
   double target_ = 0;
 };
 

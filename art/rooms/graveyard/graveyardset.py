@@ -312,8 +312,12 @@ def wet_cloth():
 class Graveyard:
     """The built set. `objects` names the things the sources check against their rectangles."""
 
-    def __init__(self, job, state=State(), lights=True):
-        self.job, self.s = job, state
+    def __init__(self, job, state=State(), lights=True, flames=None):
+        """`flames`: the screen points, from the hub's camera, of the flames the hub burns over its
+        two torches (left, right); each torch then hangs with its head right under its flame. A
+        close-up, which sees the torches at most at its edges, hangs them by the wall point under
+        the same screen points."""
+        self.job, self.s, self.flames = job, state, flames
         self.objects = {}
         self.areas = {
             name: a
@@ -404,6 +408,13 @@ class Graveyard:
         if blades:
             build("grass", mat.plain(0.7), blades, 0)
 
+    def torch_at(self, wall, k, point):
+        """Wall coordinates for torch `k`: its flame's foot, 0.26 out from the wall (where `torch`
+        puts it), right on the hub's flame."""
+        if self.flames is None:
+            return wall.at(VIEW, *point)
+        return wall.at(VIEW, *self.flames[k], 0.26)
+
     def walls(self):
         back = Wall((-7, BACK), (7, BACK), 2.05, 21)
         back.build()
@@ -411,7 +422,7 @@ class Graveyard:
         left.build()
         self.back, self.left = back, left
         # The left torch on the outer wall, over the grave's plot.
-        u, z = left.at(VIEW, 118, 150)
+        u, z = self.torch_at(left, 0, (118, 150))
         self.left_torch = left.world(u, z, 0.26)
         left.hang(torch(160), u, z, 0.26)
         # The sky: clouds lit by the moon, the moon itself, a scatter of stars.
@@ -555,10 +566,14 @@ class Graveyard:
         tint = vec(0.13, 0.085, 0.055)[None] * (0.6 + 0.7 * step(-0.3, 0.5, noise(p, 14, 2)))[:, None]
         tint = tint * (1 - 0.5 * (hole > 0))[:, None]
         build("mound", earth(), [moved((p, quads(*x.shape), tint), c)], 0)
-        if s.dig >= 1:
+        # Near to, a heap of loose earth lies at the grave's head from the first: left there when
+        # it was last filled in, and thrown up again when it is dug. The headstone's close-up looks
+        # over that end only, so it shows the grave the same whether it has been dug or not.
+        near = s.close in ("grave", "tombstone")
+        if s.dig >= 1 or near:
             # The spoil heap, thrown up at the grave's head.
             heap_c = c + (-0.48, 0, 0.1)
-            big = 1.0 if s.dig >= 2 else 0.5
+            big = 1.0 if s.dig >= 2 or near else 0.5
             hx, hy = np.meshgrid(np.linspace(-0.3, 0.3, 40), np.linspace(-0.36, 0.36, 44), indexing="ij")
             q = np.c_[hx.ravel(), hy.ravel(), 0 * hx.ravel()]
             hz = big * 0.16 * np.exp(-((q[:, 0] / 0.2) ** 2 + (q[:, 1] / 0.24) ** 2)) + 0.025 * noise(q, 12, 2) * big - 0.03
@@ -700,7 +715,7 @@ class Graveyard:
         # An iron door shut in the arch.
         build("mdoor", mat.iron(0.15), [moved(box((0.92, 0.06, 1.7), 0.01), (x0 + 1.6, y + 0.2, 0.8))])
         # The right torch on the front's pilaster.
-        u, z = front.at(VIEW, 1018, 150)
+        u, z = self.torch_at(front, 1, (1018, 150))
         front.hang(torch(150), u, z, 0.26)
         self.right_torch = front.world(u, z, 0.26)
         if s.ladder:

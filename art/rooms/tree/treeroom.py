@@ -18,7 +18,7 @@ def cut(job, name, **state):
     patch(job, name, "treeroom.jpg", job.rect(SCENE, name))
 
 
-@picture("treeroom.jpg", scene=SCENE)
+@picture("treeroom.jpg", scene=SCENE, emitters=True)
 def treeroom(job):
     set_ = room(job)
     VIEW.expect(set_.objects["cage"], set_.cage_area)
@@ -58,7 +58,10 @@ def chandelier_fallen(job):
     cut(job, "chandelierfallenafar.jpg", fallen=True)
 
 
+@picture("treechandelier.png", "treeropeafar.png", scene=SCENE, kind="patch", base="treeroom.jpg", emitters=True)
 def chandelier_and_rope(job):
+    """The chandelier over the door, each candle right under the flame the room burns on it, and
+    the rope that holds it (both go when the rope is cut)."""
     set_ = room(job, chandelier=True)
     room_sprite(job, "treechandelier.png", job.rect(SCENE, "treechandelier.png"), [set_.objects["chandelier"]])
     rope = [o for o in bpy.context.scene.objects if o.name.startswith(("rope", "knot"))]
@@ -87,7 +90,7 @@ def falling_pot(job):
     sprite(job, "cauldronfall.png", size=job.pixels((rect.w, rect.h)))
 
 
-@picture("treeleftpos{2-4}afar.jpg", "treerightpos{2-4}afar.jpg", scene=SCENE, kind="patch", base="treeroom.jpg")
+@picture("treeleftpos{2-4}afar.jpg", "treerightpos{2-4}afar.jpg", scene=SCENE, kind="patch", base="treeroom.jpg", emitters=True)
 def discs_afar(job):
     """The door's drums from afar at their other three positions (the room's picture has both at
     the first)."""
@@ -134,10 +137,10 @@ def spear_clip(job):
         patch(job, f"cauldronspearanim{i + 1}.jpg", "treeroom.jpg", rect)
 
 
-@picture("cauldronontop.jpg", "boxrevealpotionafar.jpg", "boxrevealtakenafar.jpg", "treeshieldleftplacedafar.jpg", "treeshieldrightplacedafar.jpg", "birdboxopenafar.jpg", "axestuckafar.jpg", "chandelierfallenafar.jpg", "treechandelier.png", "treeropeafar.png", "treeleftray.png", "treerightray.png", "cauldronfall.png", "cauldronspearanim{1-9}.jpg",
-         scene=SCENE, kind="patch", base="treeroom.jpg")
+@picture("cauldronontop.jpg", "boxrevealpotionafar.jpg", "boxrevealtakenafar.jpg", "treeshieldleftplacedafar.jpg", "treeshieldrightplacedafar.jpg", "birdboxopenafar.jpg", "axestuckafar.jpg", "chandelierfallenafar.jpg", "treeleftray.png", "treerightray.png", "cauldronfall.png", "cauldronspearanim{1-9}.jpg",
+         scene=SCENE, kind="patch", base="treeroom.jpg", emitters=True)
 def afar(job):
     """Everything drawn over the room's picture, in one run: patches, sprites and the spear's clip."""
-    for make in (cauldron_on_ledge, cage_open, cage_empty, left_shield, right_shield, box_open, axe_stuck, chandelier_fallen, chandelier_and_rope, rays, falling_pot, spear_clip,):
+    for make in (cauldron_on_ledge, cage_open, cage_empty, left_shield, right_shield, box_open, axe_stuck, chandelier_fallen, rays, falling_pot, spear_clip,):
         reset()
         make(job)

@@ -20,7 +20,7 @@ def bird(job, **state):
     return TreeRoom(job, State(close="bird", rays=rays, **state))
 
 
-@picture("treeroombird.jpg", "birdboxcornercover.jpg", scene=SCENE)
+@picture("treeroombird.jpg", "birdboxcornercover.jpg", scene=SCENE, emitters="treeroom")
 def treeroombird(job):
     set_ = bird(job)
     view = Camera.active
@@ -55,7 +55,7 @@ def box_opening(job):
 
 
 @picture("treeshieldleftplaced.jpg", "featheranim{1-3}.jpg", "birdboxanim{1-12}.jpg",
-         scene=SCENE, kind="patch", base="treeroombird.jpg")
+         scene=SCENE, kind="patch", base="treeroombird.jpg", emitters="treeroom")
 def states(job):
     """The shield, the quill and the box's frames, in one run."""
     for make in (shield_placed, quill, box_opening,):

@@ -21,7 +21,7 @@ def cut(job, name, **state):
     patch(job, name, "treeroombox.jpg", job.rect(SCENE, name))
 
 
-@picture("treeroombox.jpg", scene=SCENE)
+@picture("treeroombox.jpg", scene=SCENE, emitters="treeroom")
 def treeroombox(job):
     box(job)
     background(job, "treeroombox.jpg")
@@ -48,7 +48,7 @@ def flask_taken(job):
 
 
 @picture("treeboxleftray.jpg", "treeboxrightray.jpg", "boxflaskreveal.jpg", "boxflasktaken.jpg",
-         scene=SCENE, kind="patch", base="treeroombox.jpg")
+         scene=SCENE, kind="patch", base="treeroombox.jpg", emitters="treeroom")
 def states(job):
     """The rays and the opened cage, in one run."""
     for make in (left_ray, right_ray, cage_open, flask_taken,):

@@ -30,7 +30,7 @@ def cut(job, name, **state):
     patch(job, name, BASE, job.rect(SCENE, name))
 
 
-@picture("treeroomtree.jpg", scene=SCENE)
+@picture("treeroomtree.jpg", scene=SCENE, emitters="treeroom")
 def treeroomtree(job):
     set_ = tree(job)
     a = job.areas(SCENE)
@@ -141,7 +141,7 @@ def bucket_pouring(job):
 
 
 @picture("ropecutbytree.jpg", "axeintree.jpg", "herbspickup.jpg", "treecut.jpg", "chandeliercrashed.jpg", "torchtakenchandelier.jpg", "treediskanim{1-6}.jpg", "axeropeanim{1-6}.jpg", "treechopanim{1-8}.jpg", "chandelierfall.png", "bucketuseontree.png",
-         scene=SCENE, kind="patch", base="treeroomtree.jpg")
+         scene=SCENE, kind="patch", base="treeroomtree.jpg", emitters="treeroom")
 def states(job):
     """Every patch, clip and sprite over the tree's picture, in one run."""
     for make in (rope_cut, axe_in_tree, herbs_growing, chopped, crashed, torch_taken, disk, rope_pulls_axe, chop, chandelier_falling, bucket_pouring,):

@@ -9,6 +9,7 @@ stone cage, the bird box and the shield slot stand where the game's touch areas 
 from dataclasses import dataclass
 
 from kit.blender import *
+from kit.emitters import emitters
 
 import treedrums
 
@@ -274,13 +275,34 @@ def candle(height=0.14):
                   (0, 0, 0.005))]
 
 
+def rim_centre(points):
+    """The centre of the circle through three points of the plane (their middle for any other
+    number, or for three in a line)."""
+    if len(points) != 3:
+        return points.mean(0)
+    (ax, ay), (bx, by), (cx, cy) = points
+    d = 2 * (ax * (by - cy) + bx * (cy - ay) + cx * (ay - by))
+    if abs(d) < 1e-9:
+        return points.mean(0)
+    a2, b2, c2 = ax * ax + ay * ay, bx * bx + by * by, cx * cx + cy * cy
+    return np.array([(a2 * (by - cy) + b2 * (cy - ay) + c2 * (ay - by)) / d,
+                     (a2 * (cx - bx) + b2 * (ax - cx) + c2 * (bx - ax)) / d])
+
+
+def flame(job, name):
+    """The screen point of one of the room's flames, as the game burns it."""
+    return emitters(job, "treeroom", name)[0].centre
+
+
 def chandelier(tips):
     """An iron wheel on three chains, its candles' wicks at the world points `tips`; origin at the
     ring the rope is tied to."""
     tips = np.array(tips, float)
-    centre = tips.mean(0) - (0, 0, 0.15)
+    # The ring at the top hangs over the candles' middle; the wheel is the circle through all
+    # three, so that every candle stands on the rim, right under its wick.
+    top = tips.mean(0) + (0, 0, 0.6)
+    centre = np.r_[rim_centre(tips[:, :2]), tips[:, 2].mean() - 0.15]
     radius = np.linalg.norm((tips - centre)[:, :2], axis=1).mean()
-    top = centre + (0, 0, 0.75)
     iron = [moved(ring(radius, 0.034, flat=0.6, n=40), centre), moved(ring(radius * 0.55, 0.02, n=28), centre)]
     iron += [moved(ring(0.028, 0.008), centre + (radius * np.cos(a), radius * np.sin(a), -0.035), (90, 0, np.degrees(a) + 90))
              for a in np.radians(np.arange(0, 360, 30))]
@@ -685,7 +707,8 @@ class TreeRoom:
 
     def braziers(self):
         self.fires = []
-        for x, y, s in ((343, 372, 1.0), (474, 345, 0.8)):
+        for name, s in (("fireE1", 1.0), ("FireE2", 0.8)):
+            x, y = flame(self.job, name)
             # The flames burn at the screen point; the bowl stands under it.
             top = VIEW.hit(x, y, origin=(0, 0, 1.0 * s))
             foot = top - (0, 0, 1.0 * s)
@@ -918,8 +941,9 @@ class TreeRoom:
     def wicks(self):
         """The world points of the three candle wicks, where the room's candle flames burn."""
         depth = self.foot[1] + 0.45
+        # The middle candle hangs nearer the eye than the other two.
         return [VIEW.hit(x, y + 5, origin=(0, depth - dy, 0), normal=(0, 1, 0))
-                for x, y, dy in ((769, 144, 0), (704, 138, 0.35), (661, 150, 0))]
+                for (x, y), dy in ((flame(self.job, "FireE3"), 0), (flame(self.job, "FireE4"), 0.35), (flame(self.job, "FireE5"), 0))]
 
     def hanging_things(self):
         """The chandelier on its rope over the door (or fallen in front of it), the rope thrown

@@ -142,133 +142,317 @@ def eye_tint(v):
     return c
 
 
+# The pose ----------------------------------------------------------------------------------------
+
+# The strike: the staff's foot on the stones in front of the figure, its shaft leaning back toward
+# the chest, both fists round it and the body bowed over its head.
+STRIKE_FOOT = vec(0.24, -0.7, 0)
+STRIKE_TILT = -10  # degrees about x, as `put` takes them: the shaft's head leans back toward the figure
+STRIKE_BEND = 34  # degrees the body bows forward from the hips
+STRIKE_GRIPS = (0.88, 1.1)  # how far up the shaft the right and the left fist close
+HIP = vec(0, 0, 0.93)
+STAFF_RADIUS = 0.02
+
+
+def strike_point(s):
+    """The point `s` metres up the struck staff's shaft, in the figure's frame."""
+    return STRIKE_FOOT + turn(x=STRIKE_TILT) @ vec(0, 0, s)
+
+
+def _bow(p, angle, sign=1):
+    """Rotate points about the hips' axis (x) by `angle` degrees, bowing forward, full above the
+    waist and none below the thighs."""
+    rel = p - HIP
+    t = np.radians(angle) * step(0.86, 1.22, p[..., 2:3]) * sign
+    c, s = np.cos(t), np.sin(t)
+    y = rel[..., 1:2] * c - rel[..., 2:3] * s
+    z = rel[..., 1:2] * s + rel[..., 2:3] * c
+    return np.concatenate([rel[..., :1], y, z], -1) + HIP
+
+
+def bowed(p, angle):
+    """Where a point of the upright body goes when it bows `angle` degrees."""
+    return _bow(np.asarray(p, float), angle) if angle else np.asarray(p, float)
+
+
+def unbowed(p, angle):
+    """The upright body's point that bowing carries to `p` (a few rounds of fixed point)."""
+    if not angle:
+        return p
+    q = p
+    rel = p - HIP
+    for _ in range(3):
+        t = -np.radians(angle) * step(0.86, 1.22, q[..., 2:3])
+        c, s = np.cos(t), np.sin(t)
+        q = np.concatenate([rel[..., :1], rel[..., 1:2] * c - rel[..., 2:3] * s,
+                            rel[..., 1:2] * s + rel[..., 2:3] * c], -1) + HIP  # fmt: skip
+    return q
+
+
+class Pose:
+    """Where the body bows and where each hand is: for each side (-1 the figure's left, +1 its
+    right) the shoulder, the hand's grip centre, the axis the fingers close round and the radius
+    of what they hold (None: the hand hangs loose)."""
+
+    def __init__(self, arm=None, hold=None):
+        self.bend = STRIKE_BEND if arm == "strike" else 0
+        self.hands = {}
+        up = vec(0, 0, 1)
+        for s in (-1, 1):
+            shoulder = bowed(vec(0.2 * s, 0.01, 1.35), self.bend)
+            if arm == "strike":
+                c, axis, r = strike_point(STRIKE_GRIPS[0 if s == 1 else 1]), turn(x=STRIKE_TILT) @ up, STAFF_RADIUS
+                pole = vec(0.45, 0.2, -1) if s == 1 else vec(-0.4, 0.1, -1)
+            elif arm is not None and s == 1:
+                c, axis, r = vec(*arm), up, STAFF_RADIUS
+                pole = vec(0.7, 0.2, -0.7)
+            elif hold is not None:
+                # Cupped under the thing held.
+                c, axis, r = vec(*hold) + (0.05 * s, 0.0, -0.035), vec(0, -1, 0), 0.03
+                pole = vec(0.5 * s, 0.3, -0.8)
+            else:
+                c, axis, r = vec(0.235 * s, -0.06, 0.79), unit(vec(0.1 * s, -1, 0.15)), None
+                pole = vec(0.3 * s, 0.4, -0.2)
+            self.hands[s] = (shoulder, c, unit(axis), r, unit(pole))
+
+    def wrist(self, s):
+        """The wrist of side `s`: off the grip toward the elbow, across the axis held."""
+        shoulder, c, axis, r, pole = self.hands[s]
+        if r is None:
+            return c + vec(0, 0.01, 0.075)
+        out = shoulder - c
+        out = out - axis * (out @ axis)
+        out = unit(out) if np.linalg.norm(out) > 1e-3 else unit(pole)
+        return c + out * (r + 0.055) - axis * 0.012
+
+    def elbow(self, s):
+        """The elbow, from the shoulder and wrist, bent out toward the pose's pole."""
+        shoulder, _, _, _, pole = self.hands[s]
+        w = self.wrist(s)
+        upper, fore = 0.3, 0.27
+        d = w - shoulder
+        n = np.linalg.norm(d)
+        if n >= upper + fore - 1e-3:
+            return shoulder + d * upper / (upper + fore)
+        a = (upper ** 2 - fore ** 2 + n ** 2) / (2 * n)
+        h = np.sqrt(max(upper ** 2 - a ** 2, 0))
+        side = pole - unit(d) * (pole @ unit(d))
+        return shoulder + unit(d) * a + unit(side) * h
+
+
 # The robe, cape and hood -------------------------------------------------------------------------
 
 
 def hood_field(q):
     """The deep hood in head space: a cloth shell round the head, its point falling back, its
-    front opening rolled at the edge, and its back gathering down onto the shoulders."""
+    front opening rolled at the edge, and its back gathering in heavy folds onto the shoulders."""
     h = vec(*HEAD)
     outer = melt(
         0.04,
-        egg(q, h + (0, 0.02, 0.02), (0.118, 0.136, 0.142)),
-        rod(q, h + (0, 0.07, 0.1), h + (0, 0.17, 0.05), 0.032),  # the point
-        rod(q, h + (0, 0.17, 0.05), h + (0, 0.21, -0.05), 0.014),
-        rod(q, h + (0, 0.07, -0.04), h + (0, 0.06, -0.16), 0.1),  # the back, onto the shoulders
+        egg(q, h + (0, 0.02, 0.02), (0.122, 0.14, 0.146)),
+        rod(q, h + (0, 0.07, 0.1), h + (0, 0.17, 0.04), 0.034),  # the point
+        rod(q, h + (0, 0.17, 0.04), h + (0, 0.205, -0.07), 0.016),
+        rod(q, h + (0, 0.07, -0.04), h + (0, 0.06, -0.17), 0.105),  # the back, onto the shoulders
     )
     ang = np.arctan2(q[..., 2] - h[2], q[..., 1] - h[1])
+    side = np.arctan2(q[..., 0] - h[0], q[..., 1] - h[1])
+    # Folds where the cloth gathers at the nape, and softer creases running back over the crown.
+    back = step(-0.02, 0.08, q[..., 1] - h[1])
+    outer = outer - 0.007 * np.abs(np.sin(side * 5 + 2.5 * noise(q, 7))) * back * step(0.05, -0.1, q[..., 2] - h[2])
     outer = outer + 0.004 * np.sin(ang * 6 + 3 * noise(q, 9)) * step(0.0, 0.1, q[..., 1] - h[1] + 0.1)
-    opening = egg(q, h + (0, -0.145, -0.012), (0.079, 0.1, 0.112))
+    outer = outer + 0.002 * noise(q, 60)
+    opening = egg(q, h + (0, -0.15, -0.014), (0.08, 0.1, 0.114))
     shell = carve(0.012, outer, opening)
-    hollow = egg(q, h + (0, 0.005, 0.01), (0.097, 0.118, 0.122))
-    # The rolled edge round the opening.
-    rim = np.maximum(np.abs(opening) - 0.006, np.abs(outer) - 0.01)
+    hollow = egg(q, h + (0, 0.005, 0.01), (0.1, 0.12, 0.126))
+    # The rolled edge round the opening, its cloth a little heavier at the chin.
+    rim = np.maximum(np.abs(opening) - 0.007, np.abs(outer) - 0.011)
     return melt(0.004, carve(0.01, shell, hollow), rim)
 
 
-def robe_field(p, look=(0, 0), arm=None, hold=None):
+def taper(p, a, b, ra, rb):
+    """A rod from `a` to `b` whose radius runs from `ra` to `rb`."""
+    a, b = vec(*a), vec(*b)
+    d = b - a
+    t = np.clip((p - a) @ d / (d @ d), 0, 1)
+    return np.linalg.norm(p - a - t[..., None] * d, axis=-1) - (ra + (rb - ra) * t)
+
+
+def sleeve(p, shoulder, elbow, wrist):
+    """A wool sleeve from the shoulder to the wrist: wide, its cloth bunched at the elbow and
+    hanging below the forearm, open at the cuff so the hand comes out of its shadow."""
+    fore = unit(wrist - elbow)
+    cuff = wrist - fore * 0.015
+    parts = [taper(p, shoulder, elbow, 0.058, 0.052), taper(p, elbow, cuff, 0.054, 0.066),
+             egg(p, elbow, (0.06, 0.06, 0.06))]  # fmt: skip
+    # The sleeve's weight: a fall of cloth below the forearm, deepest near the cuff.
+    for t in (0.35, 0.7, 0.95):
+        a = elbow + (cuff - elbow) * t
+        parts.append(rod(p, a, a - (0, 0, 0.02 + 0.035 * t), 0.04 + 0.012 * t))
+    s = melt(0.03, *parts)
+    # Creases round the arm at the elbow.
+    s = s + 0.004 * np.sin(np.linalg.norm(p - elbow, axis=-1) * 140) * step(0.12, 0.03, np.linalg.norm(p - elbow, axis=-1))
+    # Open at the cuff: carve the cloth's hollow from the end.
+    return carve(0.006, s, egg(p, cuff + fore * 0.02, (0.048, 0.048, 0.048)))
+
+
+def robe_field(p, look=(0, 0), arm=None, hold=None, pose=None):
     """The body in its robe, belted with rope, the cape over the shoulders and the hood: one field
     (the wool), and the rope's own field so its vertices can be tinted apart."""
+    pose = pose or Pose(arm, hold)
+    world = p
+    p = unbowed(p, pose.bend)
     x, y, z = p[..., 0], p[..., 1], p[..., 2]
     ang = np.arctan2(y, x)
     zs = (0.0, 0.3, 0.6, 0.95, 1.02, 1.08, 1.2, 1.36, 1.44)
-    a = np.interp(z, zs, (0.0, 0.27, 0.24, 0.19, 0.182, 0.2, 0.205, 0.195, 0.12))
-    b = np.interp(z, zs, (0.0, 0.2, 0.17, 0.125, 0.12, 0.13, 0.135, 0.12, 0.09))
-    # Folds: deep and long below the belt, fine and gathered above it.
+    a = np.interp(z, zs, (0.0, 0.28, 0.25, 0.19, 0.182, 0.2, 0.205, 0.195, 0.12))
+    b = np.interp(z, zs, (0.0, 0.21, 0.175, 0.125, 0.12, 0.13, 0.135, 0.12, 0.09))
+    # Heavy wool: a few deep folds falling from the belt, round on their ridges and creased in
+    # their valleys, widening toward the hem; fine gathers above the belt.
     warp = 2.2 * noise(p, (3, 3, 0.6))
-    folds = 0.022 * np.sin(ang * 9 + warp) * step(1.0, 0.35, z) + 0.011 * np.sin(ang * 17 + 1.3 * warp) * step(0.98, 0.6, z)
-    folds = folds + 0.006 * np.sin(ang * 13 + 2 * warp) * step(1.02, 1.12, z) * step(1.35, 1.2, z)
-    body = (np.sqrt((x / a.clip(0.02)) ** 2 + (y / b.clip(0.02)) ** 2) - 1) * np.minimum(a, b).clip(0.02) + folds
-    hem = 0.34 + 0.025 * noise(p, (9, 9, 1)) + 0.02 * np.sin(ang * 5)
+    fall = step(0.98, 0.4, z)
+    folds = 0.026 * fall * (np.abs(np.sin(ang * 5.5 + warp)) - 0.5) + 0.01 * fall * np.sin(ang * 13 + 1.3 * warp)
+    folds = folds + 0.006 * np.sin(ang * 17 + 2 * warp) * step(1.02, 1.1, z) * step(1.35, 1.2, z)
+    # Where the cloth is pulled in by the belt it puckers.
+    folds = folds + 0.005 * np.sin(ang * 24 + warp) * np.exp(-((z - 1.0) / 0.05) ** 2)
+    body = (np.sqrt((x / a.clip(0.02)) ** 2 + (y / b.clip(0.02)) ** 2) - 1) * np.minimum(a, b).clip(0.02) - folds
+    body = body + 0.0025 * noise(p, 45)  # the lumps of worn, felted wool
+    hem = 0.3 + 0.03 * noise(p, (9, 9, 1)) + 0.018 * np.sin(ang * 5) + 0.012 * np.abs(np.sin(ang * 23))
     body = np.maximum(body, np.maximum(hem - z, z - 1.44))
     shoulders = melt(0.05, egg(p, vec(-0.155, 0.01, 1.365), (0.1, 0.1, 0.075)),
                      egg(p, vec(0.155, 0.01, 1.365), (0.1, 0.1, 0.075)), egg(p, vec(0, 0.01, 1.38), (0.14, 0.11, 0.08)))  # fmt: skip
     # Legs and boots below the hem, the weight on the left leg.
-    legs = melt(0.02, rod(p, vec(-0.085, 0.0, 0.42), vec(-0.095, 0.0, 0.08), 0.046),
-                rod(p, vec(0.085, 0.0, 0.42), vec(0.11, -0.05, 0.09), 0.044),
-                egg(p, vec(-0.095, -0.03, 0.045), (0.05, 0.1, 0.05)), egg(p, vec(0.11, -0.09, 0.045), (0.048, 0.1, 0.05)))  # fmt: skip
-    parts = [body, shoulders, legs]
-    # Arms in their sleeves, a little apart from the body so that light runs between.
+    q0 = world
+    legs = melt(0.02, rod(q0, vec(-0.085, 0.0, 0.42), vec(-0.095, 0.0, 0.08), 0.046),
+                rod(q0, vec(0.085, 0.0, 0.42), vec(0.11, -0.05, 0.09), 0.044),
+                egg(q0, vec(-0.095, -0.03, 0.045), (0.05, 0.1, 0.05)), egg(q0, vec(0.11, -0.09, 0.045), (0.048, 0.1, 0.05)))  # fmt: skip
+    wool_ = melt(0.035, body, shoulders, legs)
+    # Arms in their sleeves, in the world's frame (the hands are placed there).
     for s in (-1, 1):
-        if arm is not None and s == 1:
-            continue
-        elbow, wrist = vec(0.255 * s, 0.03, 1.07), vec(0.235 * s, -0.07, 0.86)
-        if hold is not None:
-            # Both forearms brought forward to the hands that meet before the chest.
-            elbow = vec(0.24 * s, 0.0, 1.08)
-            wrist = vec(*hold) + (0.09 * s, 0.04, -0.03)
-        parts.append(rod(p, vec(0.2 * s, 0.01, 1.34), elbow, 0.052))
-        parts.append(rod(p, elbow, wrist, 0.056) - 0.012 * step(1.0, 0.86, z))
-    if arm is not None:
-        hand = vec(*arm)
-        elbow = vec(0.26, -0.03, 1.36) + (hand - vec(0.22, 0, 1.38)) * 0.5 + (0.07, 0, -0.05)
-        parts += [rod(p, vec(0.2, 0.0, 1.36), elbow, 0.056), rod(p, elbow, hand - unit(hand - elbow) * 0.06, 0.05)]
-    wool_ = melt(0.035, *parts)
+        shoulder = pose.hands[s][0]
+        wool_ = melt(0.03, wool_, sleeve(world, shoulder, pose.elbow(s), pose.wrist(s)))
     # The rope belt, knotted at the left hip, its ends hanging.
     ell = np.sqrt((x / 0.19) ** 2 + (y / 0.128) ** 2)
-    rope = np.sqrt(((ell - 1) * 0.125) ** 2 + (z - 1.0) ** 2) - 0.012 + 0.002 * np.sin(ang * 60 + z * 90)
-    rope = np.minimum(rope, egg(p, vec(-0.17, -0.07, 0.995), (0.025, 0.022, 0.022)))
-    rope = np.minimum(rope, rod(p, vec(-0.175, -0.075, 0.98), vec(-0.2, -0.085, 0.74), 0.008))
-    rope = np.minimum(rope, rod(p, vec(-0.165, -0.08, 0.98), vec(-0.17, -0.1, 0.8), 0.008))
-    # The cape: cloth over the shoulders to the upper arm, its hem a little ragged, standing proud
-    # of the robe so that its edge throws a line of shadow.
+    twist = 0.0025 * np.sin(ang * 70 + z * 120)
+    rope = np.sqrt(((ell - 1) * 0.125) ** 2 + (z - 1.0) ** 2) - 0.013 + twist
+    rope = np.minimum(rope, egg(p, vec(-0.17, -0.07, 0.995), (0.028, 0.024, 0.024)))
+    ends = np.minimum(rod(p, vec(-0.175, -0.075, 0.98), vec(-0.205, -0.09, 0.72), 0.009),
+                      rod(p, vec(-0.165, -0.08, 0.98), vec(-0.165, -0.105, 0.78), 0.009))  # fmt: skip
+    ends = ends + 0.0015 * np.sin(z * 260)
+    rope = np.minimum(rope, ends)
+    rope = np.minimum(rope, egg(p, vec(-0.205, -0.09, 0.715), (0.014, 0.014, 0.022)))  # the frayed knots
+    rope = np.minimum(rope, egg(p, vec(-0.165, -0.105, 0.775), (0.014, 0.014, 0.022)))
+    # The cape: cloth over the shoulders to the upper arm, its hem ragged, standing proud of the
+    # robe so that its edge throws a line of shadow.
     ca = np.interp(z, (1.18, 1.28, 1.38, 1.5), (0.3, 0.285, 0.245, 0.12))
     cb = np.interp(z, (1.18, 1.28, 1.38, 1.5), (0.2, 0.185, 0.16, 0.1))
-    cape = (np.sqrt((x / ca) ** 2 + (y / cb) ** 2) - 1) * np.minimum(ca, cb) + 0.012 * np.sin(ang * 13 + warp) * step(1.42, 1.2, z)
-    cape = np.maximum(cape, 1.2 + 0.02 * noise(p, (12, 12, 1)) + 0.015 * np.sin(ang * 7) - z)
+    cape = (np.sqrt((x / ca) ** 2 + (y / cb) ** 2) - 1) * np.minimum(ca, cb) - 0.014 * (np.abs(np.sin(ang * 7 + warp)) - 0.5) * step(1.42, 1.2, z)
+    cape = np.maximum(cape, 1.2 + 0.025 * noise(p, (12, 12, 1)) + 0.015 * np.sin(ang * 7) - z)
     cape = np.maximum(cape, z - 1.52)
     q = head_space(p, look)
     return np.minimum(np.minimum(wool_, cape), hood_field(q)), rope
 
 
-def hands_field(p, arm=None, hold=None):
+def hand_field(p, c, axis, r, wrist, s):
+    """A hand whose fingers close round a shaft of radius `r` along `axis` through `c` (a loose,
+    half-closed hand when `r` is None): the palm against the shaft, four fingers of three joints
+    wrapping its far side, and the thumb over them."""
+    loose = r is None
+    r = 0.03 if loose else r
+    back = unit(wrist - c - axis * ((wrist - c) @ axis))  # from the shaft toward the wrist
+    v = np.cross(axis, back) * s
+    parts = []
+    # The palm: a thick pad from the heel at the wrist to the knuckles beside the shaft.
+    heel, knuckle = wrist - back * 0.01 - v * 0.004, c - v * (r + 0.012) + back * 0.012
+    parts.append(taper(p, heel, knuckle, 0.022, 0.017))
+    parts.append(taper(p, heel + axis * 0.02, knuckle + axis * 0.026, 0.018, 0.014))
+    parts.append(taper(p, heel - axis * 0.02, knuckle - axis * 0.026, 0.018, 0.013))
+    ring_r = r + 0.011
+    wrap = (100 if loose else 160)
+    for k, (off, thick, length) in enumerate(((0.027, 0.0098, 1.0), (0.009, 0.0102, 1.06), (-0.009, 0.0096, 1.0), (-0.026, 0.0085, 0.82))):
+        # From the knuckle (the -v side) round the far side of the shaft toward +v.
+        pts = [c + axis * off + ring_r * (np.sin(np.radians(t)) * (-back) - np.cos(np.radians(t)) * v)
+               for t in np.linspace(0, wrap * length, 4)]  # fmt: skip
+        for j in range(3):
+            parts.append(rod(p, pts[j], pts[j + 1], thick * (1 - 0.12 * j)))
+    # The thumb, from the heel round the near side of the shaft over the first finger.
+    t0 = heel - v * 0.016 + axis * 0.024
+    t1 = c - v * (r + 0.006) + back * (r + 0.012) + axis * 0.036
+    t2 = c + back * (r + 0.008) + v * 0.006 + axis * 0.038
+    parts += [rod(p, t0, t1, 0.012), rod(p, t1, t2, 0.01)]
+    parts.append(rod(p, wrist + back * 0.02, heel, 0.021))  # the wrist out of the sleeve
+    return melt(0.006, *parts)
+
+
+def hands_field(p, arm=None, hold=None, pose=None):
+    pose = pose or Pose(arm, hold)
     parts = []
     for s in (-1, 1):
-        if arm is not None and s == 1:
-            continue
-        if hold is not None:
-            # Cupped under the thing held, the fingers rising round its sides.
-            c = vec(*hold)
-            parts.append(egg(p, c + (0.055 * s, 0.005, -0.045), (0.04, 0.055, 0.03)))
-            parts.append(rod(p, c + (0.06 * s, -0.02, -0.04), c + (0.062 * s, -0.025, 0.0), 0.014))
-            parts.append(rod(p, c + (0.06 * s, 0.02, -0.04), c + (0.062 * s, 0.02, 0.005), 0.014))
-            continue
-        parts.append(egg(p, vec(0.228 * s, -0.085, 0.815), (0.03, 0.035, 0.052)))
-    if arm is not None:
-        parts.append(egg(p, vec(*arm), (0.036, 0.036, 0.05)))
-    return melt(0.01, *parts)
+        shoulder, c, axis, r, _ = pose.hands[s]
+        parts.append(hand_field(p, c, axis, r, pose.wrist(s), s))
+    return np.minimum(*parts)
 
 
 def hooded(look=(0, 0), arm=None, cell=0.008, face_cell=None, seed=1, lo_z=-0.02, face=True, hold=None):
     """The figure, built, facing -y: the robe (wool and rope), the skin (face and hands) and the
-    eyes. `lo_z` crops what is sculpted from below, for a bust."""
+    eyes. `lo_z` crops what is sculpted from below, for a bust.
+
+    `arm` is where the right fist closes round an upright staff (the staff's shaft runs straight
+    up and down through that point), or "strike": both fists round a staff whose foot is driven
+    onto the stones in front, the body bowed over it from the hips. The struck staff's foot is at
+    STRIKE_FOOT, (0.24, -0.7, 0) in the figure's frame: on the floor 0.7 m in front of its
+    feet and a little to its right, beside the bowed head rather than under it. Its shaft leans
+    back toward the figure by STRIKE_TILT (-10 degrees about x); `strike_point(s)` is the point
+    `s` metres up it. So the spire, built upright from its foot, goes in with
+    `put(spire, feet + turn(z=yaw) @ STRIKE_FOOT, (STRIKE_TILT, 0, yaw))` for a figure put at
+    `feet` with `(0, 0, yaw)`, and its orb at `feet + turn(z=yaw) @ strike_point(length + 0.09)`.
+    The fists close 0.88 (right) and 1.1 m (left, reaching across) up the shaft; a shaft of 1.4
+    to 1.6 m puts the orb beside the bowed face, which it lights from the side; `look=(-15, -20)`
+    turns the face down toward the foot of the staff."""
     off = Rng(seed).uniform(0, 30, 3)
+    pose = Pose(arm, hold)
 
     def wool_field(p):
-        w, r = robe_field(p, look, arm, hold)
+        w, r = robe_field(p, look, arm, hold, pose)
         return np.minimum(w, r)
 
     def tint(v):
         n = noise(v + off, (4, 4, 1.2), 3)
         c = np.array(WOOL) * (0.78 + 0.45 * n)[:, None]
-        c = c * (1 + 0.45 * step(0.5, 0.34, v[:, 2]))[:, None]  # dust at the hem
-        c = np.where((v[:, 2] < 0.34)[:, None], np.array(LEATHER) * (0.8 + 0.4 * n)[:, None], c)
-        rope = robe_field(v, look, arm, hold)[1]
+        # Worn paler on the ridges of the cloth and dirtier toward the hem; the boots' leather.
+        wear = noise(v + off, 18, 2)
+        c = c * (1 + 0.18 * np.clip(wear, 0, 1))[:, None]
+        c = c * (1 + 0.45 * step(0.5, 0.3, v[:, 2]))[:, None] * np.where((v[:, 2] < 0.45)[:, None], (1.05, 1.0, 0.92), 1)
+        c = np.where((v[:, 2] < 0.3)[:, None] & (np.abs(v[:, 0]) < 0.17)[:, None], np.array(LEATHER) * (0.8 + 0.4 * n)[:, None], c)
+        rope = robe_field(v, look, arm, hold, pose)[1]
         return np.where((rope < 0.003)[:, None], np.array(ROPE) * (0.8 + 0.4 * n)[:, None], c)
 
     lo, hi = (-0.42, -0.32, lo_z), (0.42, 0.34, 1.86)
-    if arm is not None:
+    if arm == "strike":
+        lo = (-0.42, -0.78, lo_z)
+    elif arm is not None:
         hi = (max(0.42, arm[0] + 0.12), 0.34, max(1.86, arm[2] + 0.12))
+    if hold is not None:
+        lo = (lo[0], min(lo[1], hold[1] - 0.12), lo[2])
     parts = [build("prisoner", wool(), [sculpt(wool_field, lo, hi, cell, tint)])]
     if face:
         fc = face_cell or cell * 0.6
-        hlo, hhi = vec(*HEAD) - (0.13, 0.14, 0.4), vec(*HEAD) + (0.13, 0.12, 0.15)
-        fwd = lambda f: lambda p: f(head_space(p, look))  # noqa: E731
-        skin_forms = [sculpt(fwd(face_field), hlo, hhi, fc, lambda v: face_tint(head_space(v, look)))]
-        if arm is not None or hold is not None or lo_z < 0.9:
-            skin_forms.append(sculpt(lambda p: hands_field(p, arm, hold), (-0.32, -0.4, 0.7), hi, cell * 0.7,
-                                     lambda v: np.tile(vec(*SKIN) * 0.9, (len(v), 1))))  # fmt: skip
+        lift = bowed(vec(*HEAD), pose.bend) - vec(*HEAD)
+        hlo, hhi = vec(*HEAD) + lift - (0.14, 0.15, 0.4), vec(*HEAD) + lift + (0.14, 0.13, 0.15)
+        fwd = lambda f: lambda p: f(head_space(unbowed(p, pose.bend), look))  # noqa: E731
+        skin_forms = [sculpt(fwd(face_field), hlo, hhi, fc, lambda v: face_tint(head_space(unbowed(v, pose.bend), look)))]
+        hands_lo = np.minimum.reduce([pose.hands[s][1] for s in (-1, 1)]) - 0.13
+        hands_hi = np.maximum.reduce([pose.hands[s][1] for s in (-1, 1)]) + 0.13
+        hands_lo[2] = max(hands_lo[2], lo_z)
+        if hands_hi[2] > hands_lo[2]:
+            skin_forms.append(sculpt(lambda p: hands_field(p, arm, hold, pose), hands_lo, hands_hi, min(cell * 0.6, 0.004),
+                                     lambda v: hand_tint(v)))  # fmt: skip
         parts.append(build("face", skin(), skin_forms))
         parts.append(build("eyes", eye(), [sculpt(fwd(eyes_field), hlo + (0, 0, 0.3), hhi, fc * 0.5,
-                                                  lambda v: eye_tint(head_space(v, look)))]))  # fmt: skip
+                                                  lambda v: eye_tint(head_space(unbowed(v, pose.bend), look)))]))  # fmt: skip
     return group("figure", *parts)
+
+
+def hand_tint(v):
+    """Weathered hands: the skin darker with grime at the knuckles and nails."""
+    n = noise(v, 120, 2)
+    return np.tile(vec(*SKIN) * 0.85, (len(v), 1)) * (0.85 + 0.25 * n)[:, None]

@@ -57,6 +57,7 @@ HATCH_Y = (14, 214)
 LEVER_AT = (296, 146)
 PEG_AT = (542, 371)
 KNOCKER_AT = (396, 396)
+TORCH_AT = (196, 336)  # the wall torch's flame
 WHEELS_AT = [(740, 396), (882, 438), (832, 286)]
 WHEEL_R = [30, 48, 38]  # far screen units
 
@@ -428,18 +429,29 @@ class Room:
         for z in (0.3, 1.0, 1.5):
             irons.append(moved(box((w * 0.96, 0.012, 0.07), 0.004), (w / 2, -0.04, z)))
             irons += [rivet((w * t, -0.047, z), 0.012) for t in (0.12, 0.37, 0.63, 0.88)]
-        # The knocker's mount: an iron rose with a staple, empty until the ring hangs from it.
+        # The knocker's fitting, the same from the room as close up: a broad brass rose with a
+        # staple bridged across it, plainly something to hang a ring from, and a raised boss
+        # below for the ring to strike. Empty until the ring hangs from the staple.
         k = on_wall(*KNOCKER_AT)
         mx = k[0] - x0 - 0.015
-        mz = k[2]
-        mount = [moved(tube([(0, 0, 0), (0, -0.02, 0)], (0.07, 0.062), 24), (mx, -0.04, mz + 0.01)),
-                 moved(ring(0.064, 0.008, n=32), (mx, -0.062, mz + 0.01), (90, 0, 0)),
-                 moved(tube([(0, 0, 0), (0, -0.02, 0)], 0.026, 16), (mx, -0.06, mz + 0.01)),
-                 moved(ring(0.022, 0.008, n=14), (mx, -0.085, mz + 0.01), (0, 90, 0)),
-                 moved(tube([(0, 0, 0), (0, -0.02, 0)], 0.03, 16), (mx, -0.04, mz - 0.15))]  # striker boss
+        mz = k[2] + 0.01
+        bz = mz - 0.16
+        mount = [moved(tube([(0, 0, 0), (0, -0.024, 0)], (0.105, 0.094), 40), (mx, -0.036, mz)),
+                 moved(ring(0.098, 0.01, n=48), (mx, -0.06, mz), (90, 0, 0)),
+                 moved(tube([(0, 0, 0), (0, -0.02, 0)], 0.034, 20), (mx, -0.058, mz))]
+        for j in range(8):
+            a = np.radians(22.5 + 45 * j)
+            mount.append(moved(sculpt(lambda q: egg(q, (0, 0, 0), (0.012, 0.008, 0.012)), (-0.014,) * 3, (0.014,) * 3, 0.003),
+                               (mx + 0.078 * np.cos(a), -0.062, mz + 0.078 * np.sin(a))))
+        # the staple: a bridge standing out from the rose's heart, the ring's pivot through it
+        mount.append(tube([(mx - 0.03, -0.06, mz), (mx - 0.03, -0.1, mz), (mx + 0.03, -0.1, mz),
+                           (mx + 0.03, -0.06, mz)], 0.009, 10))
+        # the striker: a domed boss on its own plate
+        mount += [moved(tube([(0, 0, 0), (0, -0.02, 0)], (0.055, 0.05), 28), (mx, -0.036, bz)),
+                  moved(sculpt(lambda q: egg(q, (0, 0, 0), (0.036, 0.026, 0.036)), (-0.04,) * 3, (0.04,) * 3, 0.004), (mx, -0.056, bz))]
         straps = build("straps", mat.iron(0.55), [(v, f, 0.45) for v, f, _ in irons])
         leaf = group("door", build("planks", mat.wood(), planks), straps,
-                     build("knocker mount", mat.brass(), [(v, f, (0.9, 0.75, 0.5)) for v, f, _ in mount]))
+                     build("knocker mount", mat.brass(), [(v, f, (0.95, 0.78, 0.5)) for v, f, _ in mount]))
         leaf.location = (x0 + 0.015, D + 0.22, arch.sill)
         leaf.rotation_euler = (0, 0, np.radians(s.door))
         self.objects["door"] = leaf
@@ -447,7 +459,7 @@ class Room:
             ring_ = build("knocker", mat.iron(0.35), [moved(ring(0.085, 0.016, flat=1.0, n=40), (0, 0, -0.085), (90, 0, 0))])
             hang = group("knocker hang", ring_)
             hang.parent = leaf
-            hang.location = (mx, -0.085, mz + 0.01)
+            hang.location = (mx, -0.085, mz)
             hang.rotation_euler = (np.radians(-s.knock), 0, 0)
             self.objects["knocker"] = hang
 
@@ -532,9 +544,10 @@ class Room:
         build("corbel", mat.stone(), [moved(stone((0.16, 0.22, 0.1), 77, 0.02, chips=4), c + (0, -0.08, 0))])
         if s.broom:
             o["broom"] = broom_laid()
-        # A torch high on the right of the back wall, beyond the telescope.
+        # A torch on the back wall left of the door, clear of the vine on its peg: from the door
+        # it burns on bare wall, away from anything there is to take.
         t = torch(60)
-        put(t, on_wall(628, 330, 0.26))
+        put(t, on_wall(*TORCH_AT, 0.26))
         # A star chart's brass ring hanging on the left wall, for the room's trade.
         armillary(vec(-2.75, 3.1, 0.0))
 

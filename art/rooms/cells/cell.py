@@ -6,7 +6,7 @@ from cellset import Cell, State, VIEW
 from kit.blender import *
 
 
-@picture("cell.jpg", scene="cell")
+@picture("cell.jpg", scene="cell", emitters=True)
 def cell(job):
     VIEW.use()
     set_ = Cell(job)
@@ -20,26 +20,26 @@ def cell_patch(job, name, state):
     patch(job, name, "cell.jpg", job.rect("cell", name))
 
 
-@picture("cellrockgone.jpg", scene="cell", kind="patch", base="cell.jpg")
+@picture("cellrockgone.jpg", scene="cell", emitters=True, kind="patch", base="cell.jpg")
 def rockgone(job):
     cell_patch(job, "cellrockgone.jpg", State(stone=4, hook_taken=True))
 
 
-@picture("cellcrackgone.jpg", scene="cell", kind="patch", base="cell.jpg")
+@picture("cellcrackgone.jpg", scene="cell", emitters=True, kind="patch", base="cell.jpg")
 def crackgone(job):
     cell_patch(job, "cellcrackgone.jpg", State(tile=4, hammer_taken=True))
 
 
-@picture("cratedownafar.jpg", scene="cell", kind="patch", base="cell.jpg")
+@picture("cratedownafar.jpg", scene="cell", emitters=True, kind="patch", base="cell.jpg")
 def cratedown(job):
     cell_patch(job, "cratedownafar.jpg", State(crate_down=True))
 
 
-@picture("dynamiteplacedafar.jpg", scene="cell", kind="patch", base="cell.jpg")
+@picture("dynamiteplacedafar.jpg", scene="cell", emitters=True, kind="patch", base="cell.jpg")
 def dynamiteplaced(job):
     cell_patch(job, "dynamiteplacedafar.jpg", State(dynamite=True))
 
 
-@picture("gatedestroyafar.jpg", scene="cell", kind="patch", base="cell.jpg")
+@picture("gatedestroyafar.jpg", scene="cell", emitters=True, kind="patch", base="cell.jpg")
 def gatedestroyed(job):
     cell_patch(job, "gatedestroyafar.jpg", State(crate_down=True, exploded=True))

@@ -18,7 +18,7 @@ def bones_set(job, state=State()):
     return set_, view
 
 
-@picture("cellbones.jpg", scene=SCENE)
+@picture("cellbones.jpg", scene=SCENE, emitters="cell")
 def cellbones(job):
     set_, view = bones_set(job)
     areas = job.areas(SCENE) or [Rect(412, 266, 381, 358), Rect(767, 266, 313, 358)]
@@ -28,7 +28,7 @@ def cellbones(job):
 
 
 @picture(
-    "cellstonebroken{1-4}.jpg", "hooktaken.jpg", scene=SCENE, kind="patch", base="cellbones.jpg"
+    "cellstonebroken{1-4}.jpg", "hooktaken.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellbones.jpg"
 )
 def stone(job):
     for blow in range(1, 5):
@@ -46,7 +46,7 @@ def stone(job):
     patch(job, "hooktaken.jpg", "cellbones.jpg", job.rect(SCENE, "hooktaken.jpg", STONE_SPLIT))
 
 
-@picture("cellhammeruse.png", scene=SCENE, kind="sprite")
+@picture("cellhammeruse.png", scene=SCENE, emitters="cell", kind="sprite")
 def hammer_in_hand(job):
     """The hammer raised for a blow, upright: the game turns it about the end of its handle (10 %
     from the left, 90 % from the top of the picture) to bring the head down on the stone."""

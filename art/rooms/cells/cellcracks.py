@@ -23,7 +23,7 @@ def cracks_set(job, state=State()):
     return set_, view
 
 
-@picture("cellcracks.jpg", scene=SCENE)
+@picture("cellcracks.jpg", scene=SCENE, emitters="cell")
 def cellcracks(job):
     set_, view = cracks_set(job)
     print(
@@ -35,7 +35,7 @@ def cellcracks(job):
 @picture(
     "cellcrackgone{1-4}.jpg",
     "cellhammertaken.jpg",
-    scene=SCENE,
+    scene=SCENE, emitters="cell",
     kind="patch",
     base="cellcracks.jpg",
 )
@@ -54,13 +54,13 @@ def tile(job):
     patch(job, "cellhammertaken.jpg", "cellcracks.jpg", job.rect(SCENE, "cellhammertaken.jpg"))
 
 
-@picture("dynamiteplaced.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+@picture("dynamiteplaced.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellcracks.jpg")
 def dynamiteplaced(job):
     set_, view = cracks_set(job, State(dynamite=True))
     patch(job, "dynamiteplaced.jpg", "cellcracks.jpg", job.rect(SCENE, "dynamiteplaced.jpg"))
 
 
-@picture("magglassused.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+@picture("magglassused.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellcracks.jpg")
 def magglassused(job):
     """The glass held in the beam over the fuse, gathering the light to one burning point."""
     set_, view = cracks_set(job, State(dynamite=True, focused=True))
@@ -77,7 +77,7 @@ def magglassused(job):
     patch(job, "magglassused.jpg", "cellcracks.jpg", job.rect(SCENE, "magglassused.jpg"))
 
 
-@picture("celltileexlodemark.jpg", scene=SCENE, kind="patch", base="cellcracks.jpg")
+@picture("celltileexlodemark.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellcracks.jpg")
 def blastmark(job):
     """The floor blown open where the dynamite lay. The soot, the rubble and the splinters are
     kept to the middle of the picture and fade out well inside its edges: it lies on the bare

@@ -29,13 +29,13 @@ def inside_set(job, sticks):
     return view
 
 
-@picture("cellcrateclose.jpg", scene=SCENE)
+@picture("cellcrateclose.jpg", scene=SCENE, emitters="cell")
 def cellcrateclose(job):
     inside_set(job, False)
     background(job, "cellcrateclose.jpg")
 
 
-@picture("dynamiteimg.jpg", scene=SCENE, kind="patch", base="cellcrateclose.jpg")
+@picture("dynamiteimg.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellcrateclose.jpg")
 def sticks(job):
     inside_set(job, True)
     patch(job, "dynamiteimg.jpg", "cellcrateclose.jpg", job.rect(SCENE, "dynamiteimg.jpg"))

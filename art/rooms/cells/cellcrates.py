@@ -61,14 +61,14 @@ def fall_pose(crate, k):
     return Matrix.Translation(centre) @ m @ Matrix.Translation((0, 0, -h))
 
 
-@picture("cellcrates.jpg", scene=SCENE)
+@picture("cellcrates.jpg", scene=SCENE, emitters="cell")
 def cellcrates(job):
     set_, view = crates_set(job)
     view.expect(bpy.data.objects["crates"], job.rect(SCENE, "cratefallanim1.jpg"))
     background(job, "cellcrates.jpg")
 
 
-@picture("cratefallanim{1-13}.jpg", scene=SCENE, kind="clip", base="cellcrates.jpg")
+@picture("cratefallanim{1-13}.jpg", scene=SCENE, emitters="cell", kind="clip", base="cellcrates.jpg")
 def fall(job):
     set_, view = crates_set(job)
     crate, rect = top_crate(), job.rect(SCENE, "cratefallanim1.jpg")
@@ -110,7 +110,7 @@ def broken_open(crate, view, sticks=False):
     return inside, facing
 
 
-@picture("crateafaropen.jpg", scene=SCENE, kind="patch", base="cellcrates.jpg")
+@picture("crateafaropen.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellcrates.jpg")
 def opened(job):
     set_, view = crates_set(job)
     crate = top_crate()
@@ -140,7 +140,7 @@ def splinter(seed, length):
     return group("splinter", *parts)
 
 
-@picture("objectcratefly{1-4}.png", scene=SCENE, kind="sprite")
+@picture("objectcratefly{1-4}.png", scene=SCENE, emitters="cell", kind="sprite")
 def splinters(job):
     for name, (w, h), seed in SPLINTERS:
         reset()

@@ -14,19 +14,19 @@ def gate_set(job, state=State()):
     return Cell(job, state, torch_at=(view, flame.centre))
 
 
-@picture("cellgate.jpg", scene=SCENE, emitters=True)
+@picture("cellgate.jpg", scene=SCENE, emitters=["cell", "cellgate"])
 def cellgate(job):
     gate_set(job)
     background(job, "cellgate.jpg")
 
 
-@picture("cratedowngate.jpg", scene=SCENE, kind="patch", base="cellgate.jpg", emitters=True)
+@picture("cratedowngate.jpg", scene=SCENE, kind="patch", base="cellgate.jpg", emitters=["cell", "cellgate"])
 def cratedown(job):
     gate_set(job, State(crate_down=True))
     patch(job, "cratedowngate.jpg", "cellgate.jpg", job.rect(SCENE, "cratedowngate.jpg"))
 
 
-@picture("gatedestroyedclose.jpg", scene=SCENE, kind="patch", base="cellgate.jpg", emitters=True)
+@picture("gatedestroyedclose.jpg", scene=SCENE, kind="patch", base="cellgate.jpg", emitters=["cell", "cellgate"])
 def destroyed(job):
     gate_set(job, State(crate_down=True, exploded=True))
     patch(job, "gatedestroyedclose.jpg", "cellgate.jpg", job.rect(SCENE, "gatedestroyedclose.jpg"))

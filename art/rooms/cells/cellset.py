@@ -7,6 +7,7 @@ the game's touch areas are, so every close-up shows the same stones from nearer.
 from dataclasses import dataclass
 
 from kit.blender import *
+from kit.emitters import emitters
 
 VIEW = Camera((0, 0, 1.9), pitch=-9, focal=800)
 CORNER_YAW = 42  # the chained stone's corner faces the camera this much turned
@@ -15,7 +16,6 @@ SPOT_AT = (488, 404)  # where the dynamite lies in the beam, as the cell sees it
 # The beam's pool is aimed a little nearer than the dynamite, so that it lies inside the cracked
 # floor's touch area in the cell and round the light spot's in the close-up.
 POOL_AT = (480, 420)
-TORCH_AT = (711, 229)  # the cell's flame (its fireE1) burns at the torch's head
 ROCK_AT = (878, 495)  # the chained stone
 
 
@@ -185,7 +185,9 @@ class Cell:
         `torch_at`: a camera and the screen point of its scene's flame, where that close-up wants
         the torch (the gate's close-up cheats it a little left, under its own flame)."""
         self.job, self.state, self.close_up = job, state, close_up
-        self.torch_at = torch_at or (VIEW, TORCH_AT)
+        # The cell's flame burns at the torch's head: the torch hangs where the cell puts it.
+        self.flame = emitters(job, "cell", "fireE1")[0].centre
+        self.torch_at = torch_at or (VIEW, self.flame)
         self.rock = VIEW.hit(*ROCK_AT)
         self.tile = close_tile() if close_up else VIEW.hit(*TILE_AT)
         self.spot = VIEW.hit(*SPOT_AT)
@@ -217,7 +219,7 @@ class Cell:
         # The torch's soot above it, as far above its head as the cell shows it.
         view, (tx, ty) = self.torch_at
         tu, tz = back.at(view, tx, ty, 0.26)
-        u, z = back.at(VIEW, *TORCH_AT, 0.26)
+        u, z = back.at(VIEW, *self.flame, 0.26)
         su, sz = back.at(VIEW, 706, 186)
         scorch(back.build(gate, depth=0.42), back.world(tu + su - u, tz + sz - z), (0.3, 0.5, 0.75))
         left.build(window, depth=0.24), right.build(), hall.build()
@@ -240,10 +242,11 @@ class Cell:
         VIEW.expect(bars, self.gate_area)
         self.objects["torch"] = back.hang(torch(145), tu, tz, 0.26)
 
+        # The blast tears the gate open but leaves the crates beyond it as the hook left them:
+        # the one pulled down still lies tipped before the others.
+        self.crates(s.crate_down or s.exploded)
         if s.exploded:
             self.blast_debris(floor)
-        else:
-            self.crates(s.crate_down)
         recede([put(barrel(0.3, 0.85, 1), hall.world(4.3, 0, 0.4))], 0.6)
 
         self.chained_stone()
@@ -329,8 +332,10 @@ class Cell:
         put(shackle(), at(-0.345, -0.09, 0.055), (68, 0, -CORNER_YAW - 5))
         return rock
 
-    def place_dynamite(self, yaw=25):
-        """The bundle on the light spot, its fuse leading to where the close-up shows its tip."""
+    def place_dynamite(self, yaw=60):
+        """The bundle on the light spot, its fuse leading to where the close-up shows its tip.
+        It lies across the slab's grain: laid along it, the moonbeam draws the bundle's shadow as
+        a second edge beside the slab's own."""
         tip = cracks_camera().hit(*FUSE_TIP, origin=(0, 0, 0.03))
         local = turn(z=yaw).T @ (tip - self.spot)
         return put(dynamite(fuse_tip=local), self.spot, (0, 0, yaw))

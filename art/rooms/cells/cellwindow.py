@@ -35,13 +35,13 @@ def window_set(job, glass):
     return view
 
 
-@picture("cellwindow.jpg", scene=SCENE)
+@picture("cellwindow.jpg", scene=SCENE, emitters="cell")
 def cellwindow(job):
     window_set(job, False)
     background(job, "cellwindow.jpg")
 
 
-@picture("magnfyingglasspickup.jpg", scene=SCENE, kind="patch", base="cellwindow.jpg")
+@picture("magnfyingglasspickup.jpg", scene=SCENE, emitters="cell", kind="patch", base="cellwindow.jpg")
 def glass(job):
     window_set(job, True)
     patch(

@@ -8,7 +8,7 @@ SCENE = "blknight"
 BACKGROUND = "knightblbg.jpg"
 
 
-@picture("knightblbg.jpg", scene=SCENE)
+@picture("knightblbg.jpg", scene=SCENE, emitters=True)
 def background_(job):
     close_camera().use()
     bay = Bay(job, "bl", arms=())
@@ -16,7 +16,7 @@ def background_(job):
     background(job, BACKGROUND)
 
 
-@picture("knightblsword.jpg", "knightblshield.jpg", scene=SCENE, kind="patch", base="knightblbg.jpg")
+@picture("knightblsword.jpg", "knightblshield.jpg", scene=SCENE, emitters=True, kind="patch", base="knightblbg.jpg")
 def arms(job):
     view = close_camera().use()
     bay = Bay(job, "bl")
@@ -30,7 +30,7 @@ def arms(job):
         patch(job, name, BACKGROUND, job.rect(SCENE, name))
 
 
-@picture("fireblleftcover.png", "fireblrightcover.png", scene=SCENE, kind="patch", base=BACKGROUND)
+@picture("fireblleftcover.png", "fireblrightcover.png", scene=SCENE, emitters=True, kind="patch", base=BACKGROUND)
 def covers(job):
     close_camera().use()
     bay = Bay(job, "bl", arms=())

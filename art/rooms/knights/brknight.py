@@ -8,7 +8,7 @@ SCENE = "brknight"
 BACKGROUND = "knightbrbg.jpg"
 
 
-@picture("knightbrbg.jpg", scene=SCENE)
+@picture("knightbrbg.jpg", scene=SCENE, emitters=True)
 def background_(job):
     close_camera().use()
     bay = Bay(job, "br", arms=())
@@ -16,7 +16,7 @@ def background_(job):
     background(job, BACKGROUND)
 
 
-@picture("knightbrsword.jpg", "knightbrshield.jpg", scene=SCENE, kind="patch", base="knightbrbg.jpg")
+@picture("knightbrsword.jpg", "knightbrshield.jpg", scene=SCENE, emitters=True, kind="patch", base="knightbrbg.jpg")
 def arms(job):
     view = close_camera().use()
     bay = Bay(job, "br")
@@ -30,7 +30,7 @@ def arms(job):
         patch(job, name, BACKGROUND, job.rect(SCENE, name))
 
 
-@picture("firebrleftcover.png", "firebrrightcover.png", scene=SCENE, kind="patch", base=BACKGROUND)
+@picture("firebrleftcover.png", "firebrrightcover.png", scene=SCENE, emitters=True, kind="patch", base=BACKGROUND)
 def covers(job):
     close_camera().use()
     bay = Bay(job, "br", arms=())

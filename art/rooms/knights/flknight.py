@@ -8,7 +8,7 @@ SCENE = "flknight"
 BACKGROUND = "knightfrontleftbg.jpg"
 
 
-@picture("knightfrontleftbg.jpg", scene=SCENE)
+@picture("knightfrontleftbg.jpg", scene=SCENE, emitters=True)
 def background_(job):
     close_camera().use()
     bay = Bay(job, "fl", arms=())
@@ -16,7 +16,7 @@ def background_(job):
     background(job, BACKGROUND)
 
 
-@picture("knightflsword.jpg", "knightflshield.jpg", scene=SCENE, kind="patch", base="knightfrontleftbg.jpg")
+@picture("knightflsword.jpg", "knightflshield.jpg", scene=SCENE, emitters=True, kind="patch", base="knightfrontleftbg.jpg")
 def arms(job):
     view = close_camera().use()
     bay = Bay(job, "fl")

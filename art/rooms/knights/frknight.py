@@ -8,7 +8,7 @@ SCENE = "frknight"
 BACKGROUND = "knightfrbg.jpg"
 
 
-@picture("knightfrbg.jpg", scene=SCENE)
+@picture("knightfrbg.jpg", scene=SCENE, emitters=True)
 def background_(job):
     close_camera().use()
     bay = Bay(job, "fr", arms=())
@@ -16,7 +16,7 @@ def background_(job):
     background(job, BACKGROUND)
 
 
-@picture("knightfrsword.jpg", "knightfrshield.jpg", scene=SCENE, kind="patch", base="knightfrbg.jpg")
+@picture("knightfrsword.jpg", "knightfrshield.jpg", scene=SCENE, emitters=True, kind="patch", base="knightfrbg.jpg")
 def arms(job):
     view = close_camera().use()
     bay = Bay(job, "fr")

@@ -7,7 +7,7 @@ from kit.blender import *
 SCENE = "knightdoor"
 
 
-@picture("knightroomdoor.jpg", scene=SCENE)
+@picture("knightroomdoor.jpg", scene=SCENE, emitters=True)
 def knightroomdoor(job):
     door_camera().use()
     hall = Hall(job, State(arms={}), close="door")
@@ -15,14 +15,14 @@ def knightroomdoor(job):
     background(job, "knightroomdoor.jpg")
 
 
-@picture("knightdoorruneglow.jpg", scene=SCENE, kind="patch", base="knightroomdoor.jpg")
+@picture("knightdoorruneglow.jpg", scene=SCENE, emitters=True, kind="patch", base="knightroomdoor.jpg")
 def runeglow(job):
     door_camera().use()
     Hall(job, State(arms={}, lit=True), close="door")
     patch(job, "knightdoorruneglow.jpg", "knightroomdoor.jpg", job.rect(SCENE, "knightdoorruneglow.jpg"))
 
 
-@picture("knightdooranim{1-9}.jpg", scene=SCENE, kind="clip", base="knightroomdoor.jpg")
+@picture("knightdooranim{1-9}.jpg", scene=SCENE, emitters=True, kind="clip", base="knightroomdoor.jpg")
 def opening(job):
     """From the woken door, shut, to the door standing open; one build, the leaf turned each frame."""
     door_camera().use()

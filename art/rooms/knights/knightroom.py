@@ -41,7 +41,7 @@ LOOK = {"ahead": (0.32, 0.4), "broad": 2.0, "guard_span": 1.5, "grip": -0.06,
 # The blade must stand out from what lies behind it: pale polished steel before the back-left
 # statue's dark pillar, dark blued steel before the bright wall and plate everywhere else, and
 # blacker still for the front-right statue, whose sword hangs in the full light of its spot.
-BLADES = {"fl": "dark", "bl": "pale", "br": "dark", "fr": "black"}
+BLADES = {"fl": "dark", "bl": "pale", "br": "dark", "fr": "pale"}
 
 
 def blade(kind):
@@ -117,7 +117,7 @@ def poses(job, name):
     return sword, shield, dict(LOOK, blade=blade(BLADES[name]))
 
 
-@picture("knightroom.jpg", scene=SCENE)
+@picture("knightroom.jpg", scene=SCENE, emitters=True)
 def knightroom(job):
     built = hall(job, EMPTY)
     for name, area in zip(("fl", "bl", None, "br", "fr"), job.areas(SCENE)):
@@ -137,32 +137,32 @@ def arms_patches(job, statue, pictures):
         patch(job, name, "knightroom.jpg", job.rect(SCENE, name), FEATHER)
 
 
-@picture("knightflswordafar.jpg", "knightflshieldafar.jpg", scene=SCENE, kind="patch",
+@picture("knightflswordafar.jpg", "knightflshieldafar.jpg", scene=SCENE, emitters=True, kind="patch",
          base="knightroom.jpg")
 def front_left(job):
     arms_patches(job, "fl", (("knightflswordafar.jpg", "sword"), ("knightflshieldafar.jpg", "shield")))
 
 
-@picture("knightblswordafar.jpg", "knightblshieldafar.jpg", scene=SCENE, kind="patch",
+@picture("knightblswordafar.jpg", "knightblshieldafar.jpg", scene=SCENE, emitters=True, kind="patch",
          base="knightroom.jpg")
 def back_left(job):
     arms_patches(job, "bl", (("knightblswordafar.jpg", "sword"), ("knightblshieldafar.jpg", "shield")))
 
 
-@picture("knightbrswordafar.jpg", "knightbrshieldafar.jpg", scene=SCENE, kind="patch",
+@picture("knightbrswordafar.jpg", "knightbrshieldafar.jpg", scene=SCENE, emitters=True, kind="patch",
          base="knightroom.jpg")
 def back_right(job):
     arms_patches(job, "br", (("knightbrswordafar.jpg", "sword"), ("knightbrshieldafar.jpg", "shield")))
 
 
 @picture("knightfrswordshieldafar.jpg", "knightfrshieldafar.jpg", "knightfrswordafar.jpg",
-         scene=SCENE, kind="patch", base="knightroom.jpg")
+         scene=SCENE, emitters=True, kind="patch", base="knightroom.jpg")
 def front_right(job):
     arms_patches(job, "fr", (("knightfrswordshieldafar.jpg", "sword shield"),
                              ("knightfrshieldafar.jpg", "shield"), ("knightfrswordafar.jpg", "sword")))
 
 
-@picture("knightdooractiveafar.jpg", scene=SCENE, kind="patch", base="knightroom.jpg")
+@picture("knightdooractiveafar.jpg", scene=SCENE, emitters=True, kind="patch", base="knightroom.jpg")
 def door_lit(job):
     hall(job, State(arms={}, lit=True))
     patch(job, "knightdooractiveafar.jpg", "knightroom.jpg", job.rect(SCENE, "knightdooractiveafar.jpg"))

@@ -16,6 +16,7 @@ from functools import lru_cache
 from kit.blender import *
 from kit import files
 from kit.blender.materials import Graph
+from kit.emitters import emitters
 
 VIEW = Camera((0, -1.2, 1.75), pitch=-0.3, focal=820)
 DAIS = 0.34  # the rear statues and the door stand two steps up
@@ -507,7 +508,6 @@ class Statue:
 # The hall ----------------------------------------------------------------------------------------
 
 BACK, SIDE, HEIGHT = 15.5, 5.3, 7.0
-DOOR_FIRES = ((233, 415), (905, 415))  # the door close-up's flames
 
 
 def door_camera():
@@ -517,10 +517,17 @@ def door_camera():
     top_left = vec(-PLAN_W / 2, BACK - 0.04, DAIS + PLAN_Z + PLAN_H / 2)
     bottom_right = vec(PLAN_W / 2, BACK - 0.04, DAIS + PLAN_Z - PLAN_H / 2)
     return view.frame(top_left, (500, 287), bottom_right, (638, 414), 5.0)
-FIRES = {  # the hall's eight flames, as the hall sees them, and how deep each brazier stands
-    (281, 350): 9.6, (324, 345): 9.6, (419, 317): 13.9, (492, 317): 14.2,
-    (644, 317): 14.2, (716, 317): 13.9, (809, 345): 9.6, (853, 350): 9.6,
+# How deep each of the hall's braziers stands, by the flame the hall burns over it (where each
+# burns on screen comes from the hall's own emitters).
+FIRE_DEPTHS = {
+    "fireE1": 9.6, "FireE2": 9.6, "FireE3": 13.9, "FireE4": 14.2,
+    "FireE5": 14.2, "FireE6": 13.9, "FireE7": 9.6, "FireE8": 9.6,
 }
+
+
+def flames(job, scene):
+    """The screen points of the flames a scene burns over its braziers and basins."""
+    return [e for e in emitters(job, scene) if "fire" in e.types]
 # Where each statue's knight stands on screen (the middle of its feet) and how deep.
 STANDS = {"fl": (268, 11.0), "bl": (440, 14.4), "br": (696, 14.4), "fr": (868, 11.0)}
 
@@ -592,7 +599,8 @@ class Hall:
             return
         for name in STATUES:
             self.statue(name)
-        for (x, y), depth in FIRES.items():
+        for flame in flames(self.job, "knightroom"):
+            (x, y), depth = flame.centre, FIRE_DEPTHS[flame.name]
             ground = DAIS if depth > 12 else 0
             top = VIEW.hit(x, y, (0, depth, 0), (0, 1, 0))
             put(brazier(top[2] - ground), (top[0], depth, ground))
@@ -601,7 +609,7 @@ class Hall:
     def door_fires(self):
         """The door close-up's two braziers, where its flames burn, and its light."""
         view = Camera.active
-        for x, y in DOOR_FIRES:
+        for x, y in (f.centre for f in flames(self.job, "knightdoor")):
             top = view.hit(x, y, (0, BACK - 2.6, 0), (0, 1, 0))
             put(brazier((top[2] - DAIS) / 1.5), (top[0], BACK - 2.6, DAIS), (0, 0, 0), 1.5)
             light((top[0], BACK - 2.6, top[2] + 0.35), TORCH, 150, 0.15, haze=2.0)
@@ -727,7 +735,6 @@ def rune_door(lit=False, opened=0.0):
 # Each statue close up, in a bay of the hall wall: the statue on its plinth, a brass plaque over its
 # head for the sign of what it holds, a banner either side and a fire basin at each hand.
 
-CLOSE_FIRES = {"fl": 370, "bl": 335, "br": 340, "fr": 370}  # the flames' height on screen
 PLAQUE_AT = (566, 85)
 BAY_BACK = 1.25  # the wall behind the statue
 
@@ -760,8 +767,9 @@ class Bay:
         shield_rect = Rect(r.x + 16, r.y + 12, r.w - 44, r.h - 48)  # on the arm, clear of the helm
         self.statue = Statue(name, view, (0, 0, 0, 1), sword_rect, shield_rect, arms, 0.0075, -25)
         self.basins = []
-        for x, side in ((292, "left"), (855, "right")):
-            y = CLOSE_FIRES[name] + 14
+        left, right = sorted(flames(job, scene), key=lambda f: f.x)
+        for (x, y), side in ((left.centre, "left"), (right.centre, "right")):
+            y += 14
             if name in ("bl", "br"):  # its rim just inside the top of the cover that hides the flame's foot
                 y = job.rect(scene, f"fire{name}{side}cover.png").box[1] + 5
             top = view.hit(x, y, (0, -0.9, 0), (0, 1, 0))

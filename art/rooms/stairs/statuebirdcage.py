@@ -53,26 +53,26 @@ def stairsstatuebirdcage(job):
          "cagelockboxcrystalpickup.jpg", "cagelockboxcrystaltaken.jpg", scene=SCENE, kind="clip",
          base=BASE)
 def opening(job):
-    """The net gone; then the lock opening over that. The clip ends on the casket opened and
-    empty, for the room holds that frame once the crystal is taken. Over it in the opening, the
-    casket shut, then the crystal in the open casket over the shut one. The crystal taken leaves
-    the casket open and empty, the lock's last frame itself, until the game fades it away."""
+    """The net gone; then the lock opening over that onto the casket, shut: the closed-box
+    picture comes over the last frame a moment after it, so the casket must already be shut
+    there or its open lid shows for that moment. Over them, the crystal in the open casket. The
+    crystal taken shows the casket open and empty, faded away by the game onto the last frame,
+    so the lid is seen to fall shut again, where the room rests on later visits."""
     cage(job, net=False)
     patch(job, NETTAKEN, BASE, job.rect(SCENE, NETTAKEN), feather=14)
     under = files.load(job.path(BASE))[..., :3]
     beneath = paste(job, under, NETTAKEN, job.rect(SCENE, NETTAKEN))
-    last = FRAMES[-1]
     for name, swing in zip(FRAMES, OPEN[1:]):
-        set_, view = cage(job, net=False, face=swing, casket_state="open" if name == last else None)
+        set_, view = cage(job, net=False, face=swing)
         view.expect(set_.face, job.rect(SCENE, name))
         patch_over(job, name, BASE, job.rect(SCENE, name), beneath, feather=12)
-    opened = paste(job, beneath, last, job.rect(SCENE, last))
-    # The empty casket, as the last frame shows it where the box's pictures lie.
-    x0, y0, x1, y1 = job.pixels(job.rect(SCENE, TAKEN).box)
-    files.save(opened[y0:y1, x0:x1], job.path(TAKEN))
+    opened = paste(job, beneath, FRAMES[-1], job.rect(SCENE, FRAMES[-1]))
     cage(job, net=False, face=OPEN[-1])
     patch_over(job, BOX, BASE, job.rect(SCENE, BOX), opened, feather=12)
     boxed = paste(job, opened, BOX, job.rect(SCENE, BOX))
+    # The empty casket, its lid up, over the last frame it fades into.
+    cage(job, net=False, face=OPEN[-1], casket_state="open")
+    patch_over(job, TAKEN, BASE, job.rect(SCENE, TAKEN), opened, feather=12)
     cage(job, net=False, face=OPEN[-1], casket_state="crystal")
     # Seen from this far the crystal wants to stand a little proud of the velvet, and larger.
     gem = bpy.data.objects["crystal"]

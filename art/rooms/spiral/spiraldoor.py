@@ -70,12 +70,59 @@ def door_set(job, carved=True, swing=0.0):
     for p in parts:
         attach(p, pivot)
     pivot.rotation_euler = (0, 0, np.radians(-100 * swing))
-    # Beyond the door: the spike room's warm dark, a lamp far off.
-    build("beyond", mat.stone(), [moved(box((4, 0.2, 4), tint=0.25), (0, 3.5, 2))])
+    # Beyond the door: the landing on to the spike room, a lamp far off; shut, only its dark.
     light((0.2, 2.5, 2.4), TORCH, 60 if swing > 0 else 0.01, 0.2)
+    if swing > 0:
+        landing(door_centre[0], u0 - 3, u1 - 3, zb)
+    else:
+        build("beyond", mat.stone(), [moved(box((4, 0.2, 4), tint=0.25), (0, 3.5, 2))])
     light((-1.2, -1.6, 2.6), TORCH, 120, 0.1, haze=1.5)
     light((1.6, -2.2, 2.8), (0.45, 0.55, 0.9), 60, 0.6)
     return parts
+
+
+def landing(xc, xl, xr, zb):
+    """What the opened door shows: a short landing of damp, green-grey stone running on to the
+    head of the steps down into the spike room, its walls and flags caught by the torchlight
+    that rises from below, and a low arch at its end onto the warm glow beyond."""
+    left_x, right_x, far = xl - 0.5, xr + 0.35, 3.2
+    height = 3.4
+    walls = [
+        Wall((left_x, 0.45), (left_x, far), height, 78).build(depth=0.3),
+        Wall((right_x, far), (right_x, 0.45), height, 79).build(depth=0.3),
+    ]
+    end = Wall((left_x, far), (right_x, far), height, 80)
+    width = right_x - left_x
+    way = Arch(0.35, width - 0.35, 0.0, 2.3, 0.5, 0.22)
+    walls.append(end.build(way, depth=0.4))
+    floor = flagstones(left_x, 0.3, right_x, far + 0.1, 81)
+    for ob in [*walls, floor]:
+        ob.location.z += zb
+    # Damp: greener and darker than the stairs' own dressed stone.
+    for ob in walls + [floor]:
+        tint = ob.data.attributes["tint"].data
+        c = np.empty(len(tint) * 3, "f")
+        tint.foreach_get("vector", c)
+        c = c.reshape(-1, 3) * (0.62, 0.72, 0.66)
+        tint.foreach_set("vector", c.astype("f").ravel())
+    # The first steps down, seen through the far arch, and the room's glow rising from them.
+    for i in range(4):
+        step_ = stone((width - 0.8, 0.34, 0.2), 82 + i, VIEW.grain(vec(xc, far + 0.5, zb), 1), 0.6, 5)
+        put(build("down", mat.stone(), [weather(step_, 0.6)], 0), vec(xc, far + 0.3 + 0.32 * i, zb - 0.1 - 0.19 * i))
+    # Below the steps, the spike room's far wall in its torchlight, seen through the arch.
+    room = Wall((left_x - 1.5, far + 2.6), (right_x + 1.5, far + 2.6), 6, 85).build()
+    room.location.z += zb - 2.0
+    tint = room.data.attributes["tint"].data
+    c = np.empty(len(tint) * 3, "f")
+    tint.foreach_get("vector", c)
+    tint.foreach_set("vector", (c.reshape(-1, 3) * (0.62, 0.72, 0.66)).astype("f").ravel())
+    light((xc + 0.4, far + 1.5, zb + 0.6), TORCH, 160, 0.2)
+    light((xc - 0.3, far + 0.9, zb + 1.2), (1, 0.62, 0.3), 25, 0.4)
+    # The sconce's torchlight on the landing's right wall, from a torch out of sight by the door.
+    light((right_x - 0.25, 1.2, zb + 2.0), TORCH, 30, 0.15, haze=0.8)
+    # Grit along the foot of the walls.
+    rubble(vec(left_x + 0.2, 1.8, zb), (0.1, 1.2), 25, 0.06, 83)
+    rubble(vec(right_x - 0.2, 1.4, zb), (0.1, 0.9), 18, 0.05, 84)
 
 
 def attach(ob, parent):

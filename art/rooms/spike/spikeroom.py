@@ -1,12 +1,11 @@
 """The spike room seen whole, and from afar what the player has done in its close-ups."""
 
-import os
-
 import bpy
 
-from kit import files
 from kit.blender import *
-from spikeset import Hub, State, VIEW, WHEEL_AT
+from mathutils import Matrix, Vector
+
+from spikeset import Hub, State, VIEW, handwheel
 from wedged import wedge
 
 SCENE = "spikeroom"
@@ -74,38 +73,31 @@ def ladder(job):
     patch(job, "ladderbotafar.jpg", BASE, job.rect(SCENE, "ladderbotafar.jpg"))
 
 
-def with_wheel(job, name):
-    """The catapult patches are drawn over the wheel's sprite, so they carry the wheel: the
-    hub's own wheel picture is laid on them at its place."""
-    wheel = job.path("turnwheelanim1.png")
-    if not os.path.exists(wheel):
-        print(f"KIT no {wheel} yet: {name} left without the wheel")
-        return
-    rect, at = job.rect(SCENE, name), job.rect(SCENE, "turnwheelanim1.png")
-    out, w = files.load(job.path(name)), files.load(wheel)
-    size = job.pixels((at.w, at.h))
-    from PIL import Image
-
-    w = np.asarray(Image.fromarray(w.clip(0, 255).astype("uint8")).resize(size, Image.LANCZOS), float)
-    x0, y0 = job.pixels((at.box[0] - rect.box[0], at.box[1] - rect.box[1]))
-    region = out[y0 : y0 + size[1], x0 : x0 + size[0]]
-    a = w[..., 3:4] / 255
-    region[...] = region * (1 - a) + w[..., :3] * a
-    files.save(out, job.path(name))
+def fit_wheel(set_):
+    """The wheel on the crank's axle, turned and scaled with the catapult as the hall sees it. The
+    catapult's patches lie over the wheel's own picture, so they carry the wheel themselves."""
+    cat = set_.objects["catapult"]
+    m = cat.matrix_world
+    local = m.inverted() @ Vector(set_.axle)
+    w = handwheel(0.22)
+    w.matrix_world = m @ Matrix.Translation(local + Vector((0, 0.02, 0)))
+    bpy.context.view_layer.update()
+    return w
 
 
 @picture("catapultropeplacedafar.jpg", "catapultpulledafar.jpg", scene=SCENE, kind="patch",
          base="spikeroom.jpg")
 def catapult(job):
-    set_ = cut(job, "catapultropeplacedafar.jpg", rope=True)
+    """The roped catapult, arm up, and drawn all the way down; both with the wheel on its crank,
+    which every state that shows them has fitted but the roped one's first step, when the rope
+    went on before the wheel."""
     inner = job.rect(SCENE, "catapultropeplacedafar.jpg").grown(-14)
-    for ob in set_.moving:
-        VIEW.expect(ob, inner)
-    with_wheel(job, "catapultropeplacedafar.jpg")
-    set_ = cut(job, "catapultpulledafar.jpg", rope=True, draw=1.0)
-    for ob in set_.moving:
-        VIEW.expect(ob, inner)
-    with_wheel(job, "catapultpulledafar.jpg")
+    for name, draw in (("catapultropeplacedafar.jpg", 0.0), ("catapultpulledafar.jpg", 1.0)):
+        set_ = hub(job, rope=True, draw=draw)
+        for ob in set_.moving:
+            VIEW.expect(ob, inner)
+        VIEW.expect(fit_wheel(set_), job.rect(SCENE, "turnwheelanim1.png"))
+        patch(job, name, BASE, job.rect(SCENE, name))
 
 
 @picture("bannertornafar.jpg", scene=SCENE, kind="patch", base="spikeroom.jpg")

@@ -140,7 +140,7 @@ class Compartment:
         self.bar(state.bar)
         if state.vine:
             self.objects["vine"] = vine_knot()
-        torchlight()
+        torchlight(job)
         fills()
         light(CENTRE + vec(0.1, -1.6, 0.3), (1, 0.82, 0.62), 10, 0.6)
         light(w(330, 200, 0.9), (1, 0.8, 0.58), 7, 0.4)  # a warm spill on the lever and the bar

@@ -15,14 +15,14 @@ def room(job, **state):
     return Room(job, State(**state))
 
 
-@picture("lionroom.jpg", scene=SCENE)
+@picture("lionroom.jpg", scene=SCENE, emitters=True)
 def lionroom(job):
     room(job, broom=False)
     background(job, BASE)
 
 
 @picture("broompickup.jpg", "liondooranim{1-4}.jpg", "lionroomtorchglow.jpg", "liontorchtaken.jpg",
-         scene=SCENE, kind="patch", base="lionroom.jpg")
+         scene=SCENE, kind="patch", base="lionroom.jpg", emitters=True)
 def afar(job):
     """The broom by the door, the door's swing, the torch's brighter breath and the bare wall."""
     r = room(job)

@@ -65,14 +65,14 @@ def room(job, **state):
     return r
 
 
-@picture("lionroomrings.jpg", scene=SCENE)
+@picture("lionroomrings.jpg", scene=SCENE, emitters="lionroom")
 def rings(job):
     room(job)
     background(job, BASE)
 
 
 @picture("fangplaced.jpg", "lionfreevert.jpg", "lionfreehorz.jpg", "lionringtaken.jpg",
-         scene=SCENE, kind="patch", base="lionroomrings.jpg")
+         scene=SCENE, kind="patch", base="lionroomrings.jpg", emitters="lionroom")
 def changes(job):
     """Each drawn over the ones before it, so each fades into them at its border."""
     frame = files.load(job.path(BASE))[..., :3]
@@ -86,7 +86,8 @@ def changes(job):
         frame = paste(job, frame, name, rect)
 
 
-@picture("lionstarcorner{1-4}.png", "lionpuzzlegem.png", scene=SCENE, kind="sprite", base="lionroomrings.jpg")
+@picture("lionstarcorner{1-4}.png", "lionpuzzlegem.png", scene=SCENE, kind="sprite", base="lionroomrings.jpg",
+         emitters="lionroom")
 def dials(job):
     """The four dials as the figure has them whole, each saved turned so that the game's turn at
     the solving value makes it whole again; and the red gem they carry."""

@@ -15,6 +15,7 @@ sees them where the game draws its dials, gems and patches; the hub sees the sam
 from dataclasses import dataclass
 
 from kit.blender import *
+from kit.emitters import emitters
 
 D = 5.0  # the back wall
 HALF = 3.6  # half the room's width
@@ -412,7 +413,8 @@ class Room:
         # The torch, high over the rings.
         if s.torch:
             t = torch(70 * s.torch_power)
-            at = VIEW.hit(715, 192, (0, D - 0.26, 0), (0, 1, 0))
+            flame = emitters(self.job, "lionroom", "fireE1")[0]  # the flame the room burns on it
+            at = VIEW.hit(*flame.centre, (0, D - 0.26, 0), (0, 1, 0))
             o["torch"] = put(t, at)
         # The broom, leaning on the wall by the door.
         if s.broom:

@@ -14,7 +14,7 @@ def room(job, **state):
     return SphereRoom(job, **state)
 
 
-@picture("sphereroom.jpg", scene=SCENE)
+@picture("sphereroom.jpg", scene=SCENE, emitters=True)
 def sphereroom(job):
     r = room(job)
     VIEW.expect(r.objects["sphere"], Rect(564, 291, 157, 171))
@@ -34,7 +34,7 @@ def shade_compartment():
 
 
 @picture("spherecombartopenafar.jpg", "spheretorchglowleft.jpg", "spheretorchglowright.jpg",
-         scene=SCENE, kind="patch", base="sphereroom.jpg")
+         scene=SCENE, kind="patch", base="sphereroom.jpg", emitters=True)
 def afar(job):
     room(job, open_=True)
     shade_compartment()

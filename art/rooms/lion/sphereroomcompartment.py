@@ -10,7 +10,7 @@ SCENE = "sphereroomcompartment"
 BASE = "spherecompartment.jpg"
 
 
-@picture("spherecompartment.jpg", scene=SCENE)
+@picture("spherecompartment.jpg", scene=SCENE, emitters="sphereroom")
 def compartment(job):
     c = Compartment(job)
     CAM.expect(c.objects["door"], job.rect(SCENE, "compartmentanim1.jpg"))
@@ -18,7 +18,7 @@ def compartment(job):
 
 
 @picture("sphereleveranim{1-5}.jpg", "spherebaranim{1-6}.jpg", scene=SCENE, kind="patch",
-         base="spherecompartment.jpg")
+         base="spherecompartment.jpg", emitters="sphereroom")
 def lever_and_bar(job):
     """The lever's five frames, the bar at rest; the bar's six, the lever at rest."""
     under = files.load(job.path(BASE))[..., :3]
@@ -35,7 +35,7 @@ def lever_and_bar(job):
 
 
 @picture("vineplaced.jpg", "compartmentanim{1-5}.jpg", "whiptaken.jpg", scene=SCENE, kind="patch",
-         base="spherecompartment.jpg")
+         base="spherecompartment.jpg", emitters="sphereroom")
 def opening(job):
     """The vine tied; the door swinging open over it; the whip taken from its peg. Each fades at
     its border into what the game shows beneath it."""

@@ -224,7 +224,7 @@ class Mechanism:
                 for o in [ob, *ob.children_recursive]:
                     o.visible_camera = False
         # The left torch above, the right one far off, the room's warm and cool fills.
-        torchlight()
+        torchlight(job)
         fills()
         light(CENTRE + vec(0.3, -1.2, 0.4), (1, 0.82, 0.62), 6, 0.5)
 
@@ -245,7 +245,7 @@ def cut(job, name, base, rect):
     return out
 
 
-@picture("sphereroompuzzle.jpg", scene=SCENE)
+@picture("sphereroompuzzle.jpg", scene=SCENE, emitters="sphereroom")
 def wall(job):
     """The wall, the right lever's guide, the left lever at rest on its own, the face only as the
     shadow it throws."""
@@ -254,7 +254,7 @@ def wall(job):
 
 
 @picture("spherepuzzleface.jpg", "splight{1-4}.jpg", "spherepuzzleanim{1-5}.jpg",
-         scene=SCENE, kind="patch", base="sphereroompuzzle.jpg")
+         scene=SCENE, kind="patch", base="sphereroompuzzle.jpg", emitters="sphereroom")
 def faces(job):
     """The face with its lamps dark and the shrine shut; each lamp lit; the shrine opening, the
     fang waiting, and the niche empty."""

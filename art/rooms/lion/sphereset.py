@@ -5,6 +5,7 @@ step, and the step's number cut beneath it in strokes, one to four, left to righ
 """
 
 from kit.blender import *
+from kit.emitters import emitters
 from lionset import buff, gem_form
 
 RADIUS = 0.5
@@ -81,7 +82,6 @@ def stand():
 D = 4.6  # the back wall
 HALF = 3.4
 VIEW = Camera((0, 0, 1.45), focal=580)
-TORCHES = [(288, 131), (855, 131)]
 COMPARTMENT = (758, 271)
 PUZZLE = (371, 271)
 SPHERE = (564, 291)
@@ -94,9 +94,15 @@ def fills():
     light((2.6, 2.2, 3.2), (0.42, 0.58, 1), 40, 0.8)
 
 
-def torchlight():
+def flames(job):
+    """The flames the room burns on its two torches, left then right."""
+    fires = sorted((e for e in emitters(job, "sphereroom") if "fire" in e.types), key=lambda e: e.x)
+    return [e.centre for e in fires]
+
+
+def torchlight(job):
     """The two torches' light, for the close-ups that leave the torches out of view."""
-    for x, y in TORCHES:
+    for x, y in flames(job):
         flame = VIEW.hit(x, y, (0, D - 0.26, 0), (0, 1, 0))
         light(flame + vec(0, -0.2, 0.15), TORCH, 70, 0.07, soften=0.55)
 
@@ -114,7 +120,7 @@ class SphereRoom:
         flagstones(-HALF - 0.2, 0.2, HALF + 0.2, D + 0.2, 74)
         build("ceiling", mat.plain(0.9), [moved(box((2 * HALF + 1, D + 1, 0.2), tint=0.08), (0, D / 2, 4.3))])
         plane = dict(origin=(0, D - 0.05, 0), normal=(0, 1, 0))
-        for (x, y), side in zip(TORCHES, ("left", "right")):
+        for (x, y), side in zip(flames(job), ("left", "right")):
             power = 70 * (1.7 if glow == side else 1.0)
             put(torch(power), VIEW.hit(x, y, (0, D - 0.26, 0), (0, 1, 0)))
         self.disc_mechanism(VIEW.hit(*PUZZLE, **plane))

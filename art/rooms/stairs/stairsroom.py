@@ -1,7 +1,8 @@
 """The stairs hall: the great stair, the two torches and their swinging glows, and from afar the
 mask and the casket once opened."""
 
-from stairsset import HALL, Hall, State
+from stairshall import Hall
+from stairsset import HALL, State
 from kit.blender import *
 
 SCENE = "stairsroom"
@@ -14,13 +15,13 @@ def hall(job, **state):
     return Hall(job, State(**state))
 
 
-@picture("stairsroom.jpg", scene=SCENE)
+@picture("stairsroom.jpg", scene=SCENE, emitters=True)
 def stairsroom(job):
     hall(job)
     background(job, BASE)
 
 
-@picture("maskopenafarafar.jpg", "chestopenafar.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("maskopenafarafar.jpg", "chestopenafar.jpg", scene=SCENE, kind="patch", base=BASE, emitters=True)
 def afar(job):
     """The mask open with the crystal in its eye; the casket open, the bellows still inside (the
     hall shows it so until the table is visited again, and the far view is too small to tell)."""
@@ -34,7 +35,7 @@ def afar(job):
     patch(job, name, BASE, job.rect(SCENE, name), feather=5)
 
 
-@picture("stairstorchglow{1-2}.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("stairstorchglow{1-2}.jpg", scene=SCENE, kind="patch", base=BASE, emitters=True)
 def glow(job):
     """Each torch flaring in turn: the hall swings these in and out over its picture."""
     for k in (1, 2):

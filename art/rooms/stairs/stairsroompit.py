@@ -1,7 +1,8 @@
 """The pit corner: the golden mask low in the landing's face, the square pit at its foot and the
 lever beside it; the lever's pull, the mask open from here, and the falling nugget."""
 
-from stairsset import FACE, HALL, MASK_AT, Hall, State, nugget_form
+from stairshall import Hall
+from stairsset import FACE, HALL, MASK_AT, State, nugget_form
 from kit.blender import *
 from kit.blender.icon import icon
 
@@ -31,7 +32,7 @@ def pit(job, **state):
     return hall
 
 
-@picture("stairsroompit.jpg", scene=SCENE)
+@picture("stairsroompit.jpg", scene=SCENE, emitters="stairsroom")
 def stairsroompit(job):
     hall = pit(job)
     areas = job.areas(SCENE)
@@ -40,13 +41,13 @@ def stairsroompit(job):
     background(job, BASE)
 
 
-@picture("maskopenafar.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("maskopenafar.jpg", scene=SCENE, kind="patch", base=BASE, emitters="stairsroom")
 def maskopen(job):
     pit(job, mask_open=1.0, crystal=True)
     patch(job, "maskopenafar.jpg", BASE, job.rect(SCENE, "maskopenafar.jpg"), feather=10)
 
 
-@picture("pitleveranim{1-6}.jpg", scene=SCENE, kind="clip", base=BASE)
+@picture("pitleveranim{1-6}.jpg", scene=SCENE, kind="clip", base=BASE, emitters="stairsroom")
 def lever(job):
     """The lever from rest (frame 1) to pulled down (frame 6); played backward it returns."""
     for k in range(6):

@@ -1,7 +1,8 @@
 """The pit seen from above: the square shaft going down into the dark, its kerb, the ring lying
 by it; the net spread over it, and the gold nugget caught in the net."""
 
-from stairsset import FACE, HALL, PIT, Hall, State
+from stairshall import Hall
+from stairsset import FACE, HALL, PIT, State
 from kit import files
 from kit.blender import *
 
@@ -25,13 +26,13 @@ def pitclose(job, **state):
     return hall
 
 
-@picture("stairsroompitclose.jpg", scene=SCENE)
+@picture("stairsroompitclose.jpg", scene=SCENE, emitters="stairsroom")
 def stairsroompitclose(job):
     pitclose(job, **EMPTY)
     background(job, BASE)
 
 
-@picture("pitnetplaced.jpg", "nuggetcaught.jpg", "statueringpickup.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("pitnetplaced.jpg", "nuggetcaught.jpg", "statueringpickup.jpg", scene=SCENE, kind="patch", base=BASE, emitters="stairsroom")
 def things(job):
     """The net spread (without the nugget: that is its own picture over it), the nugget in the
     net, and the ring, which lies clear of the net's picture."""

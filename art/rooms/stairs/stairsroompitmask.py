@@ -1,7 +1,8 @@
 """The golden mask close: the sleeping face, its empty third eye; the crystal set in it, and the
 jaw dropping open."""
 
-from stairsset import EYE, FACE, HALL, MASK_AT, Hall, State
+from stairshall import Hall
+from stairsset import EYE, FACE, HALL, MASK_AT, State
 from kit.blender import *
 
 SCENE = "stairsroompitmask"
@@ -21,14 +22,14 @@ def mask(job, **state):
     return hall
 
 
-@picture("stairsroompitmask.jpg", scene=SCENE)
+@picture("stairsroompitmask.jpg", scene=SCENE, emitters="stairsroom")
 def stairsroompitmask(job):
     hall = mask(job)
     VIEW.expect(hall.objects["mask"], job.areas(SCENE)[0])
     background(job, BASE)
 
 
-@picture("crystalplaced.jpg", "maskanim{1-5}.jpg", scene=SCENE, kind="clip", base=BASE)
+@picture("crystalplaced.jpg", "maskanim{1-5}.jpg", scene=SCENE, kind="clip", base=BASE, emitters="stairsroom")
 def opening(job):
     """The crystal in the eye, then the jaw dropping open in five frames, the last held."""
     mask(job, crystal=True)

@@ -421,6 +421,10 @@ class Graveyard:
         left = Wall((-4.6, 0.3), (-4.6, BACK), 2.6, 22)
         left.build()
         self.back, self.left = back, left
+        if self.s.close == "grave":
+            # The grave's close-up looks past the near end of the left wall, toward the gate the
+            # player came in by, which the hub has behind it: the front wall closes the corner.
+            Wall((-1.0, 0.3), (-4.6, 0.3), 2.6, 23).build()
         # The left torch on the outer wall, over the grave's plot.
         u, z = self.torch_at(left, 0, (118, 150))
         self.left_torch = left.world(u, z, 0.26)

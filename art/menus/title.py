@@ -24,9 +24,10 @@ def title_set(job, torch_power=1.0, flicker=None):
     view.use()
     hall = Hall(wide, torch_power=torch_power)
     # A great pier of the hall's vault, near and in shadow, keeps the right half dark and calm
-    # for the title and the buttons.
+    # for the title and the buttons. It runs past the picture's edge, so the hall's second torch,
+    # which burns on the screen before this one but has no flame here, stays behind it.
     a = view.hit(720, 640, origin=(0, 0, 0)) + (0, 0.5, 0)
-    Wall(a, a + (1.6, 0, 0), 5, 45).build(depth=0.4)
+    Wall(a, a + (3.2, 0, 0), 5, 45).build(depth=0.4)
     Wall(a + (0, 1.0, 0), a, 5, 46).build(depth=0.4)
     dress(view, hall)
     if flicker:

@@ -2,7 +2,7 @@
 gold discs, and each torch breathing brighter in turn. The door open is in starroomreveal."""
 
 from kit.blender import *
-from starset import VIEW, Room, State
+from starset import VIEW, Room, State, hub_flames
 
 SCENE = "starroom"
 BASE = "starroom.jpg"
@@ -11,10 +11,10 @@ BASE = "starroom.jpg"
 def room(job, **state):
     reset()
     VIEW.use()
-    return Room(job, State(**state))
+    return Room(job, State(**state), flames=hub_flames(job))
 
 
-@picture("starroom.jpg", scene=SCENE)
+@picture("starroom.jpg", scene=SCENE, emitters=True)
 def starroom(job):
     r = room(job)
     areas = job.areas(SCENE)
@@ -25,7 +25,7 @@ def starroom(job):
 
 
 @picture("starroomlefttorchglow.jpg", "starroomrighttorchglow.jpg", scene=SCENE, kind="patch",
-         base="starroom.jpg")
+         base="starroom.jpg", emitters=True)
 def torchglows(job):
     """The torches at the top of their breath."""
     room(job, left_torch=1.8)

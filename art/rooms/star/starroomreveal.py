@@ -6,7 +6,7 @@ import bpy
 from core.tints import scale_tints
 from kit.blender import *
 from rooms.portal.portalset import storm
-from starset import DEPTH, VIEW, Room, State
+from starset import DEPTH, VIEW, Room, State, hub_flames
 
 SCENE = "starroom"
 BASE = "starroom.jpg"
@@ -44,11 +44,11 @@ def summit_beyond():
     light((0.0, end + 3.0, 8.0), (0.62, 0.48, 1.0), 900, 4.0)
 
 
-@picture("starroomdoorreveal.jpg", scene=SCENE, kind="patch", base="starroom.jpg")
+@picture("starroomdoorreveal.jpg", scene=SCENE, kind="patch", base="starroom.jpg", emitters=True)
 def doorreveal(job):
     reset()
     VIEW.use()
-    Room(job, State(door_open=True))
+    Room(job, State(door_open=True), flames=hub_flames(job))
     # the set's stand-in beyond the door (a wall of light) gives way to the summit itself
     for name in ("portal light", "passage"):
         bpy.data.objects.remove(bpy.data.objects[name])

@@ -15,6 +15,7 @@ stand. The symbols are drawn by the kit's star wheel glyphs.
 from dataclasses import dataclass
 
 from kit.blender import *
+from kit.emitters import emitters
 
 from core.tints import scale_tints as tinted
 from kit.glyphs import starwheel as glyphs
@@ -83,9 +84,18 @@ def right_camera():
 RIGHT = right_camera()
 
 
+def hub_flames(job):
+    """The two torch flames the hub burns, left then right, as the game places them."""
+    fires = sorted((e for e in emitters(job, "starroom") if "fire" in e.types), key=lambda e: e.x)
+    return [e.centre for e in fires]
+
+
 class Room:
-    def __init__(self, job, state=State()):
-        self.job, self.s = job, state
+    def __init__(self, job, state=State(), flames=None):
+        """`flames`: the screen points, left then right, of the flames the hub burns on its two
+        torches; the hub's pictures hang each torch under its flame. The close-ups, which never
+        show the torches, keep them at their places over the wheel and the panel."""
+        self.job, self.s, self.flames = job, state, flames
         self.objects = {}
         self.build()
 
@@ -281,8 +291,11 @@ class Room:
     def lights(self):
         s = self.s
         # a torch above the wheel and one above the panel, and the night from the slit window
-        for wall, power, u in ((self.left, s.left_torch, self.left.length - PANEL_U), (self.right, s.right_torch, PANEL_U)):
+        for k, (wall, power, u) in enumerate(((self.left, s.left_torch, self.left.length - PANEL_U), (self.right, s.right_torch, PANEL_U))):
             t = torch(65 * power)
-            wall.hang(t, u, PANEL_Z + 1.4, 0.24)
+            z = PANEL_Z + 1.4
+            if self.flames:
+                u, z = wall.at(VIEW, *self.flames[k], 0.24)
+            wall.hang(t, u, z, 0.24)
         light((-HALF + 0.6, 1.5, HIGH - 0.8), MOON, 260, 0.8)
         light(tuple(VIEW.pos + (0.4, 0.6, 1.6)), (0.6, 0.72, 1.0), 40, 1.2)

@@ -23,10 +23,18 @@ SLOT_X, SLOT_PITCH, SLOT_Y = 225, 85, 588  # the default layout's slot centres
 BAR_TOP = 584 - 47
 BACK_END = 151  # the back area reaches this far into the bar
 MENU_START = 999  # the menu area starts here
+MENU_PLATE = 1028  # the menu end's brass plate starts here
 
 
 def slot_centres():
     return [(SLOT_X + SLOT_PITCH * k - BAR_LEFT, SLOT_Y - BAR_TOP) for k in range(10)]
+
+
+def channel_mask(w, h):
+    """The channel from the back end's plate to the menu end's, as high as an icon's well."""
+    y = slot_centres()[0][1]
+    left, right = BACK_END + 1, MENU_PLATE - 8  # as far from the plates as the plates' own margin
+    return shape_mask(w, h, lambda c: (rounded_rect(c, left, y - 36, right - left, 72, 11), c.fill()))
 
 
 def back_arrow(ctx, cx, cy, r):
@@ -72,20 +80,18 @@ def uibar(job):
     # Shapes ---------------------------------------------------------------------------------
     outer = shape_mask(w, h, lambda c: (rounded_rect(c, 1, 3, w - 2, h - 5, 16), c.fill()))
     panel = shape_mask(w, h, lambda c: (rounded_rect(c, 8, 9, w - 16, h - 17, 10), c.fill()))
-    wells = np.zeros((h, w))
-    for x, y in slot_centres():
-        wells = np.maximum(
-            wells,
-            shape_mask(w, h, lambda c: (rounded_rect(c, x - 38, y - 36, 76, 72, 11), c.fill())),
-        )
+    # One leather-lined channel holds the ten icons: the phone and tablet layouts squeeze the bar
+    # but space their icons more widely than the picture's own slots, so wells of their own would
+    # stand between the icons there; a channel is true in every layout.
+    wells = channel_mask(w, h)
     plates = np.zeros((h, w))
-    for x0, x1 in ((14, BACK_END - 8), (1028, w - 14)):
+    for x0, x1 in ((14, BACK_END - 8), (MENU_PLATE, w - 14)):
         plates = np.maximum(
             plates,
             shape_mask(w, h, lambda c: (rounded_rect(c, x0, 15, x1 - x0, h - 30, 9), c.fill())),
         )
     arrow = shape_mask(w, h, lambda c: back_arrow(c, (14 + BACK_END - 8) / 2, h / 2 - 2, 25), 0.6)
-    gate = shape_mask(w, h, lambda c: castle_gate(c, (1028 + w - 14) / 2, h / 2 - 2, 22), 0.6)
+    gate = shape_mask(w, h, lambda c: castle_gate(c, (MENU_PLATE + w - 14) / 2, h / 2 - 2, 22), 0.6)
     rivets = np.zeros((h, w))
     for x in list(range(40, w - 30, 85)) + [w - 40]:
         for y in (5.5, h - 8.5):

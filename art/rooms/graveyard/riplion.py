@@ -3,7 +3,7 @@ open on the radiant key; the chisel's strokes, the chalice poured, and the star 
 
 from dataclasses import replace
 
-from graveyardset import Graveyard, State, fresh, lion_camera
+from graveyardset import Graveyard, State, fresh, headstone, lion_camera
 from kit.blender import *
 from underground import underground
 
@@ -14,9 +14,29 @@ def lion_set(job, state=State()):
     view = lion_camera().use()
     yard = Graveyard(job, replace(state, close="lion", ladder=False))
     underground()
+    screen_compartment(yard, view)
     # A lamp of its own on the statue's face, warm from the left torch's side.
     light(yard.lion_eye + (-1.2, -1.6, 0.6), (1, 0.66, 0.4), 90, 0.3, yard.lion_eye + (0, 0, -0.6), 60)
     return yard, view
+
+
+def screen_compartment(yard, view):
+    """An old headstone stands between this camera and the stone compartment's door, so that
+    from here the compartment reads the same shut or standing open: only the room and the
+    compartment's own close-up show its door."""
+    door = yard.chest_at + (0, -0.31, 0.7)  # the middle of the door in the coffer's front
+    eye = np.array(view.pos)
+    ahead = unit((eye - door) * (1, 1, 0))
+    foot = door * (1, 1, 0) + ahead * 0.75
+    # As tall as the line from the eye to the door's top edge where it crosses the stone, and a
+    # little more.
+    top = door + (0, 0, 0.2)
+    t = np.dot(foot - top * (1, 1, 0), ahead) / np.dot((eye - top) * (1, 1, 0), ahead)
+    h = top[2] + (eye[2] - top[2]) * t + 0.08
+    yaw = np.degrees(np.arctan2(ahead[1], ahead[0])) - 90
+    stone = put(headstone(0.62, h, 0.11, 97, "round", 0.014, lean=(0, 3, 0)), foot, (0, 0, yaw + 6))
+    yard.objects["screen"] = stone
+    print("KIT screen", round(h, 2), "m, door at", view.project(door).round(), "screen at", view.project(foot + (0, 0, h / 2)).round())
 
 
 @picture("riplion.jpg", scene=SCENE)

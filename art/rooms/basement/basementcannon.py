@@ -7,12 +7,12 @@ from basementset import Hub, State, VIEW, cannon_model, gear
 from closeups import brick, paste, patch_over, quiet_glow, trap_closing
 from kit import files
 from kit.blender import *
+from kit.emitters import emitters
 
 SCENE = "basementcannon"
 BASE = "basementcannon.jpg"
 EMPTY = dict(trap_by_cannon=False, bow_by_door=False)
 FUSE = (403, 272)  # the fuse's tip when the cannon is turned
-TORCH_FLAME = (437, 284)
 CENTRE = (561, 282)
 WIDTH = 400  # muzzle to breech on screen, before the cannon is turned
 YAW = -4  # the barrel's heading before it is turned
@@ -120,7 +120,9 @@ class Cannon:
         if torch_:
             t = torch(14)
             plane = dict(origin=pose(r, yaw, elev, FUSE_LOCAL) - (0, 0.25, 0), normal=(0, 1, 0))
-            put(t, view.hit(*TORCH_FLAME, **plane), (0, -38, 0), 0.9)
+            # Its head where the room burns the torch's flame.
+            flame = emitters(job, SCENE, "fireE1")[0].centre
+            put(t, view.hit(*flame, **plane), (0, -38, 0), 0.9)
             quiet_glow(t)
             for o in t.children_recursive:
                 if o.type == "LIGHT":
@@ -140,34 +142,34 @@ def cut(job, name, **kw):
     patch(job, name, BASE, job.rect(SCENE, name))
 
 
-@picture("basementcannon.jpg", scene=SCENE)
+@picture("basementcannon.jpg", scene=SCENE, emitters=True)
 def cannon(job):
     Cannon(job)
     background(job, BASE)
 
 
-@picture("beartrap.jpg", "beartrapanim{1-6}.jpg", scene=SCENE, kind="patch", base="basementcannon.jpg")
+@picture("beartrap.jpg", "beartrapanim{1-6}.jpg", scene=SCENE, emitters=True, kind="patch", base="basementcannon.jpg")
 def trap(job):
     cut(job, "beartrap.jpg", trap=0.0)
     for k, shut in enumerate((0.0, 0.25, 0.55, 0.8, 0.95, 1.0), 1):
         cut(job, f"beartrapanim{k}.jpg", trap=shut, brick_on=True)
 
 
-@picture("cannonwheelplaced.jpg", "cannonturnanim{1-4}.jpg", scene=SCENE, kind="patch", base="basementcannon.jpg")
+@picture("cannonwheelplaced.jpg", "cannonturnanim{1-4}.jpg", scene=SCENE, emitters=True, kind="patch", base="basementcannon.jpg")
 def cannon_states(job):
     cut(job, "cannonwheelplaced.jpg", wheel=True)
     for k in range(1, 5):
         cut(job, f"cannonturnanim{k}.jpg", wheel=True, turned=k / 4)
 
 
-@picture("canonloadnowheelanim{1-4}.jpg", scene=SCENE, kind="clip", base="basementcannon.jpg")
+@picture("canonloadnowheelanim{1-4}.jpg", scene=SCENE, emitters=True, kind="clip", base="basementcannon.jpg")
 def loading(job):
     """The ball rolled into the sagging barrel's mouth, and gone inside."""
     for k, d in enumerate((0.17, 0.12, 0.06, -0.3), 1):
         cut(job, f"canonloadnowheelanim{k}.jpg", ball=d)
 
 
-@picture("canonloadwheelanim{1-5}.jpg", scene=SCENE, kind="clip", base="basementcannon.jpg")
+@picture("canonloadwheelanim{1-5}.jpg", scene=SCENE, emitters=True, kind="clip", base="basementcannon.jpg")
 def loading_wheeled(job):
     """Over the wheeled cannon's picture, which stays beneath the clip."""
     base = files.load(job.path(BASE))[..., :3]
@@ -178,7 +180,7 @@ def loading_wheeled(job):
         patch_over(job, name, BASE, job.rect(SCENE, name), beneath)
 
 
-@picture("cannontorchuse.jpg", scene=SCENE, kind="patch", base="basementcannon.jpg")
+@picture("cannontorchuse.jpg", scene=SCENE, emitters=True, kind="patch", base="basementcannon.jpg")
 def torch_use(job):
     """Over the turned cannon's last frame, which the game keeps showing beneath it."""
     base = files.load(job.path(BASE))[..., :3]
@@ -187,7 +189,7 @@ def torch_use(job):
     patch_over(job, "cannontorchuse.jpg", BASE, job.rect(SCENE, "cannontorchuse.jpg"), beneath)
 
 
-@picture("beartrapbrick.png", scene=SCENE, kind="sprite")
+@picture("beartrapbrick.png", scene=SCENE, emitters=True, kind="sprite")
 def falling_brick(job):
     """The brick as it falls onto the trap, seen from the close-up's height, on a clear ground."""
     reset()

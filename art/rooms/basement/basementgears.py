@@ -44,7 +44,11 @@ def gears(job, frame=0, with_tongs=False, shackle=False, trap=False, bottle_=Tru
         chain([peg, (peg + low) / 2 + (-0.03, -0.04, 0), low], 0.07)
         put(shackle_model(), low + (0.04, -0.02, -0.05), (90, 30, 0), 1.6)
     if trap:
-        jam_trap(set_, peg)
+        t = jam_trap(set_, peg)
+        # A glint from the lamp's side on the jaws, so the iron reads where it bites the brass.
+        bpy.context.view_layer.update()
+        jaws = vec(*t.matrix_world.translation)
+        light(jaws + (0.3, -0.7, 0.35), (1, 0.78, 0.55), 14, 0.15, jaws, 40)
     light(view.pos + (0.4, 0.3, 0.5), (1, 0.72, 0.45), 22, 0.4)
     light(c1 + (-0.5, -0.6, 0.9), (1, 0.6, 0.3), 35, 0.2)
     return set_
@@ -63,7 +67,8 @@ def jam_trap(set_, peg=None):
         if o.name.startswith("chain"):
             bpy.data.objects.remove(o)
     body = next(o for o in t.children if o.name.startswith("beartrap"))
-    body.data.materials[0] = mat.iron(0.5)  # dark iron, as its chain, against the brass teeth
+    # Its own grey steel, as it lay by the cannon: against the brown wall dark iron was lost, and
+    # the jaws must be seen where they bite the brass.
     v = np.array([x.co for x in body.data.vertices])
     middle = v[abs(v[:, 0]) < 0.05, 2]
     apex = float(np.sign(middle[abs(middle).argmax()]))  # the side the shut jaws stand to
@@ -74,7 +79,8 @@ def jam_trap(set_, peg=None):
     tangent = vec(-np.sin(a), 0, np.cos(a))
     ez = inward * apex
     ey = np.cross(ez, tangent)
-    scale = 0.75
+    # Large enough that its jaws are seen shut over the teeth, not lost at the rim.
+    scale = 0.85
     # The jaws' base just outside the tips, their arch well inside: the teeth stand in the jaws.
     origin = c1 - inward * (r1 + 0.02) + (0, -0.05, 0)
     m = Matrix([[tangent[0], ey[0], ez[0], origin[0]], [tangent[1], ey[1], ez[1], origin[1]],
@@ -96,16 +102,21 @@ def gearsroom(job):
     background(job, BASE, 0.85)
 
 
-@picture("tongspickup.jpg", "shacklegearplaced.jpg", "basementgearanim{1-7}.jpg", "gearbottletaken.jpg",
-         "beartrapgearplaced.jpg", scene=SCENE, kind="patch", base="basementgears.jpg")
-def gearpatches(job):
-    def cut(name, **kw):
-        gears(job, **kw)
-        patch(job, name, BASE, job.rect(SCENE, name))
+def cut(job, name, **kw):
+    gears(job, **kw)
+    patch(job, name, BASE, job.rect(SCENE, name))
 
-    cut("tongspickup.jpg", with_tongs=True)
-    cut("shacklegearplaced.jpg", shackle=True)
+
+@picture("tongspickup.jpg", "shacklegearplaced.jpg", "basementgearanim{1-7}.jpg", "gearbottletaken.jpg",
+         scene=SCENE, kind="patch", base="basementgears.jpg")
+def gearpatches(job):
+    cut(job, "tongspickup.jpg", with_tongs=True)
+    cut(job, "shacklegearplaced.jpg", shackle=True)
     for f in range(7):
-        cut(f"basementgearanim{f + 1}.jpg", frame=f)
-    cut("gearbottletaken.jpg", bottle_=False)
-    cut("beartrapgearplaced.jpg", trap=True)
+        cut(job, f"basementgearanim{f + 1}.jpg", frame=f)
+    cut(job, "gearbottletaken.jpg", bottle_=False)
+
+
+@picture("beartrapgearplaced.jpg", scene=SCENE, kind="patch", base="basementgears.jpg")
+def trapped(job):
+    cut(job, "beartrapgearplaced.jpg", trap=True)

@@ -31,10 +31,8 @@ def hub(job, **state):
     set_ = Hub(job, State(**AS_CLOSE, **state))
     if jammed:
         t = jam_trap(set_)
-        # From here the dark iron would sink into the wall behind: a redder rust, and a narrow
-        # warm light on the jaws, so that the trap reads where it bites.
-        body = next(o for o in t.children if o.name.startswith("beartrap"))
-        body.data.materials[0] = mat.iron(0.85)
+        # The trap's own grey steel, as the gears' close-up shows it, and a narrow warm light on
+        # the jaws, so that the trap reads where it bites.
         jaws = np.array(t.matrix_world.translation)
         light(set_.gear_centre + (-0.2, -0.9, 0.3), (1, 0.7, 0.45), 12, 0.15)
         light(jaws + (-0.5, -1.1, 0.6), (1, 0.72, 0.45), 30, 0.05, jaws, 10)

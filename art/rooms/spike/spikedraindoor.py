@@ -6,7 +6,7 @@ import os
 import sys
 
 from kit.blender import *
-from spikeset import DAMP, damp, own_caches, seep
+from spikeset import DAMP, damp, seep
 from spikecask import LENGTH, R, cask
 
 # The throwing star is the graveyard's left disc; its set imports its own neighbours by plain name.
@@ -34,8 +34,7 @@ def oak_door(w, h, seed=173):
 
 
 def drain_set(job, broken=False, opened=0.0):
-    reset()
-    own_caches()
+    gy.fresh()
     VIEW.use()
     objects = {}
     wall = WALL
@@ -55,9 +54,7 @@ def drain_set(job, broken=False, opened=0.0):
     dw, dh = du1 - du0 - 0.04, door.head(door.mid) - 0.02
     leaf = oak_door(dw, dh)
     put(leaf, wall.world(du0 + 0.02, 0, -0.3), (0, 0, -95 * opened))
-    beyond = build("beyondfloor", mat.stone(), [moved(box((4, 4, 0.1), tint=0.3), wall.world(door.mid, -0.05, -2.3))])
-    far = build("beyondwall", mat.stone(), [moved(box((6, 0.3, 5), tint=0.25), wall.world(door.mid, 2.0, -4.5))])
-    light(wall.world(door.mid + 0.3, 2.4, -2.5), (0.42, 0.58, 1), 70, 0.8)
+    beyond_graveyard(wall, door)
     # behind the mouth a dark culvert; under the grating the black of the drain's shaft
     gm = (gu0 + gu1) / 2
     cw = build("culvert", mat.stone(), [moved(box((gu1 - gu0 + 0.6, 0.2, 1.2), tint=0.12), wall.world(gm, 0, -1.1)),
@@ -109,6 +106,21 @@ def drain_set(job, broken=False, opened=0.0):
     light(vec(-3.0, -0.5, 3.5), (0.42, 0.58, 1), 80, 1.0)
     light(vec(1.0, 0.0, 2.0), (0.85, 0.78, 0.7), 14, 0.8)
     return objects
+
+
+def beyond_graveyard(wall, door):
+    """What the open door shows: the graveyard under the night sky, its earth and grass, two old
+    headstones leaning in the moonlight and its far wall, with the sky over it."""
+    at = lambda u, z, out: wall.world(door.mid + u, z, -out)
+    build("beyondfloor", gy.earth(), [moved(box((6, 6, 0.1), tint=0.13), at(0, -0.05, 3.2))])
+    far = Wall(at(-3.5, 0, 5.5)[:2], at(3.5, 0, 5.5)[:2], 1.9, 58)
+    far.build()
+    for k, (u, out, w, h, top, lean) in enumerate(((-0.35, 2.6, 0.42, 0.7, "round", 5), (0.4, 4.1, 0.36, 0.62, "gabled", -7))):
+        put(gy.headstone(w, h, 0.1, 120 + k, top, 0.02, lean=(0, lean, 0)), at(u, 0, out), (0, 0, wall.yaw + 8 * (k - 0.5)))
+    sky = build("beyondsky", gy.night_sky(), [moved(box((30, 0.1, 14)), at(0, 4, 12))])
+    sky.visible_shadow = False
+    light(at(-1.5, 6.0, 2.0), (0.42, 0.58, 1), 160, 1.2, at(0, 0, 3.5), 60)
+    light(wall.world(door.mid + 0.3, 2.4, -2.5), (0.42, 0.58, 1), 70, 0.8)
 
 
 @picture("spikecaskdrain.jpg", scene=SCENE)

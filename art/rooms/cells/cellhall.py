@@ -34,14 +34,14 @@ def dull(material):
     return m
 
 
-@picture("cellhall.jpg", scene=SCENE)
+@picture("cellhall.jpg", scene=SCENE, emitters=["cellhall", "cellhalldoor"])
 def cellhall(job):
     CORRIDOR.use()
     hall(job, State(key_taken=True))
     background(job, "cellhall.jpg")
 
 
-@picture("cellkeypickup.jpg", scene=SCENE, kind="patch", base="cellhall.jpg")
+@picture("cellkeypickup.jpg", scene=SCENE, emitters=["cellhall", "cellhalldoor"], kind="patch", base="cellhall.jpg")
 def keypickup(job):
     CORRIDOR.use()
     corridor = hall(job)
@@ -50,7 +50,7 @@ def keypickup(job):
     patch(job, "cellkeypickup.jpg", "cellhall.jpg", rect)
 
 
-@picture("cellhalltorchglow{1-2}.jpg", scene=SCENE, kind="patch", base="cellhall.jpg")
+@picture("cellhalltorchglow{1-2}.jpg", scene=SCENE, emitters=["cellhall", "cellhalldoor"], kind="patch", base="cellhall.jpg")
 def glow(job):
     """The torches flaring: the room pulses these in and out over the background. The key is not
     in them: it lies beneath the first glow's edge, and is gone once taken."""

@@ -108,7 +108,7 @@ def opening(job):
     "chainongears.jpg",
     "chaingearsanim{1-10}.jpg",
     "halldooranim{1-7}.jpg",
-    scene=SCENE,
+    scene=SCENE, emitters=["cellhall", "cellhalldoor"],
     kind="background",
 )
 def door_pictures(job):

@@ -42,7 +42,7 @@ def chain_gone(job):
     "stonerockpickup.jpg",
     "windowbrokeafar.jpg",
     "chainremovedafar.jpg",
-    scene=SCENE,
+    scene=SCENE, emitters=["cellhall", "cellhalldoor"],
     kind="background",
 )
 def cell_pictures(job):

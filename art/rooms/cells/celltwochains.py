@@ -73,7 +73,7 @@ def wallgone(job):
     "chainsanim{1-6}.jpg",
     "chainbreakanim{1-7}.jpg",
     "chainwallgone.jpg",
-    scene=SCENE,
+    scene=SCENE, emitters=["cellhall", "cellhalldoor"],
     kind="background",
 )
 def chain_pictures(job):

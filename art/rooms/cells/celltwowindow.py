@@ -62,7 +62,7 @@ def thrown(job):
     "windowbroke{1-3}.jpg",
     "windowrodtaken.jpg",
     "stonerockuse.png",
-    scene=SCENE,
+    scene=SCENE, emitters=["cellhall", "cellhalldoor"],
     kind="background",
 )
 def window_pictures(job):

@@ -12,6 +12,7 @@ from dataclasses import dataclass
 
 from cellset import paving, recede, retint
 from kit.blender import *
+from kit.emitters import emitters
 
 CORRIDOR = Camera((0, 0, 1.2), 0, -8, 800)
 HALF = 1.8  # half the corridor's width
@@ -25,9 +26,7 @@ ROCK_AT = (644, 442)
 NO_CRACK = ((99.0, 99.0, 0.0), 0, False)
 HEIGHT = 3.9
 
-FLAMES = {"fireE1": (185, 189), "fireE2": (433, 205), "fireE3": (487, 209)}
 KEY_AT = (334, 252)
-DOOR_TORCH = (290, 300)  # the torch's flame in the hall door's close-up
 
 
 @dataclass
@@ -237,7 +236,7 @@ class Hall:
             right.build(gate, depth=0.5),
             behind.build(),
         ]
-        for x, y in list(FLAMES.values())[:1]:
+        for x, y in [emitters(self.job, "cellhall", "fireE1")[0].centre]:
             u, z = left.at(CORRIDOR, x, y + 12)
             scorch(walls[0], left.world(u, z + 0.2), (0.3, 0.5, 0.7))
         paving(-HALF - 0.1, -1.5, HALF + 0.1, FAR + 0.1, 11, NO_CRACK)
@@ -274,10 +273,11 @@ class Hall:
         ):
             if self.door_view and name != "fireE3":
                 continue  # out of the close-up's sight, and without flames there
-            x, y = FLAMES[name]
-            view = CORRIDOR
+            # Each torch hangs under the flame its scene burns: the corridor's own, or for the
+            # hall door's close-up the one that close-up burns by the door.
+            (x, y), view = emitters(self.job, "cellhall", name)[0].centre, CORRIDOR
             if name == "fireE3" and self.door_view:
-                (x, y), view = DOOR_TORCH, DOOR_VIEW
+                (x, y), view = emitters(self.job, "cellhalldoor", "fireE1")[0].centre, DOOR_VIEW
             u, z = wall.at(view, x, y, 0.26)
             wall.hang(torch(power * k), u, z - 0.04, 0.26)
             self.torch_at[name] = wall.world(u, z - 0.04, 0.26)
@@ -691,8 +691,10 @@ def gate_camera():
     the gate's far side."""
     g0, g1, _ = GATE
     centre = vec(HALF, (g0 + g1) / 2, 1.0)
-    # The leaf stands clear of the left edge of its clip, which lies just inside the arch.
-    return Camera((0, 0, 0), 80, 0, 560).aim(centre, 590, 333, 3.15)
+    # The leaf stands clear of the left edge of its clip, which lies just inside the arch. Seen
+    # this nearly square on, the cell's window lies behind the arch's left jamb: this view has no
+    # picture of it without its loose bar.
+    return Camera((0, 0, 0), 88, 0, 560).aim(centre, 578, 333, 3.58)
 
 
 def cell_back():

@@ -10,11 +10,11 @@ the back wall and the cool light of the vent."""
 from mathutils import Matrix, Vector
 
 from kit.blender import *
+from kit.blender.overlay import room_sprite
 from spikeset import DAMP, catapult, damp, handwheel, large_stone, own_caches, seep, shovel
 
 SCENE = "spikecatapult"
 BASE = "spikecatapult.jpg"
-WHEEL_SIZE = (248, 248)  # twice the close-up's 124 x 124
 CRANK_AT = (408, 450)  # where the wheel sits on the crank
 BUCKET_AT = (604, 168)  # the bucket's cup at rest; the thrown stone shows above and right of it
 BACK_Y, LEFT_X = 1.35, -2.3  # the hall's back wall and left wall behind the catapult
@@ -118,14 +118,18 @@ def stone(job):
     sprite(job, "catapultstone.png", exposure=2.2)
 
 
-@picture("turnwheelanim{1-5}.png", scene=SCENE, kind="sprite")
+@picture("turnwheelanim{1-5}.png", scene=SCENE, kind="patch", base=BASE)
 def wheel(job):
-    """The wheel on the crank, seen square on; five frames of a sixth of a turn (one spoke on)."""
+    """The wheel fitted on the crank's axle, as this camera sees it and lit as the frame is, on a
+    clear ground: five frames of a third of a turn (one handle on to the next), so that the sixth,
+    the first again, follows the fifth without a jump."""
+    rect = job.rect(SCENE, "turnwheelanim1.png")
+    ob = catapult_set(job)
     for k in range(5):
-        reset()
-        view = Camera((0, -1.0, 0), pitch=0, focal=560, size=WHEEL_SIZE).use()
-        w = handwheel(0.2, 6, 60 * k / 5)
-        put(w, (0, 0, 0), (0, 0, 14))
-        view.fit(w, Rect(WHEEL_SIZE[0] / 2, WHEEL_SIZE[1] / 2, *WHEEL_SIZE), 0.96, origin=(0, 0, 0), normal=(0, 1, 0))
-        icon_rig()
-        sprite(job, f"turnwheelanim{k + 1}.png", exposure=1.5)
+        w = handwheel(0.22, 6, 120 * k / 5)
+        put(w, ob["axle"] + (0, 0.02, 0))
+        bpy.context.view_layer.update()
+        if k == 0:
+            ob["view"].expect(w, rect)
+        room_sprite(job, f"turnwheelanim{k + 1}.png", rect, [w])
+        bpy.data.objects.remove(w, do_unlink=True)

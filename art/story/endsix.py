@@ -1,10 +1,12 @@
 """The sixth scene of the ending, and the ground of the credits: peace. The castle stands on its
-hill in the first sun, banners on its towers, and its people come home along the road below.
+hill in the first sun, banners on its towers, and its people come home along the road below,
+turning to hail their saviour with arms thrown up.
 Morning mist still lies in the valley; copses of trees stand on the slopes, and the country
 fades in the haze to blue ridges far behind. The sun is low on the right, so every wall, tree
 and walker has its long shadow toward the left.
 """
 
+import army
 from castle import banner, castle
 from realm import sun
 from storyset import backdrop, sky
@@ -79,32 +81,45 @@ def trees(height, spots, seed, size=1.0):
     build("trunks", mat.wood(), trunks, 0)
 
 
-CLOTH = [(0.25, 0.16, 0.1), (0.35, 0.1, 0.07), (0.12, 0.15, 0.25), (0.2, 0.2, 0.1), (0.3, 0.26, 0.2),
-         (0.16, 0.1, 0.14)]  # fmt: skip
+CLOTH = ((0.3, 0.2, 0.12), (0.42, 0.12, 0.08), (0.14, 0.18, 0.3), (0.25, 0.25, 0.12), (0.38, 0.32, 0.24),
+         (0.2, 0.12, 0.17), (0.16, 0.22, 0.14))  # fmt: skip
 
 
-def walkers(points, seed):
-    """The castle's people on the road home: cloaked and hooded walkers of every height, a few
-    with bundles on their backs or a child at their side, in twos and threes."""
-    r, forms = Rng(seed), []
-    for p in points:
-        for k in range(r.choice([1, 1, 2, 2, 3])):
-            h = r.uniform(1.45, 1.85)
-            at = vec(*p) + (r.normal(0, 0.6), r.normal(0, 0.6), 0)
-            c = vec(*CLOTH[r.randint(len(CLOTH))]) * r.uniform(0.8, 1.2)
-            # A cloak flaring to the ankle, shoulders, a neck and a hooded head.
-            zs = np.array([0, 0.05, 0.3, 0.55, 0.74, 0.8, 0.84, 0.86, 0.9, 0.96, 1.0]) * h
-            radii = np.array([0.2, 0.24, 0.19, 0.15, 0.18, 0.17, 0.1, 0.065, 0.1, 0.085, 0.01]) * h * r.uniform(0.9, 1.1)
-            path = np.c_[np.zeros(11), np.zeros(11), zs] + at
-            path[:, 1] += np.linspace(0, r.normal(0, 0.06), 11)  # leaning into the walk
-            forms.append(tube(path, radii, 10, tint=c))
-            if r.rand() < 0.3:  # a walking staff
-                forms.append(tube([at + (0.3, -0.1, 0), at + (0.34, -0.12, h * 0.95)], 0.025, 4, tint=vec(0.2, 0.14, 0.09)))
-            if r.rand() < 0.35:
-                forms.append(moved(box((0.35, 0.28, 0.4), 0.12, vec(0.3, 0.22, 0.12)), at + (0, 0.18, h * 0.7)))
-            if r.rand() < 0.15:  # a child beside them
-                forms.append(tube(np.c_[np.zeros(11), np.zeros(11), zs * 0.6] + at + (0.5, 0, 0), radii * 0.62, 10, tint=c * 0.8))
-    build("people", mat.plain(0.8), forms, 30)
+def people(job, groups, seed):
+    """The castle's people come home along the road: men and women in hoods, caps and long
+    gowns, in twos and threes and a few children among them, most turned to us with an arm
+    thrown up in greeting, some walking on toward the gate."""
+    cell = 0.018 if not job.draft else 0.03
+    r = Rng(seed)
+    pool = []
+    for k in range(10):
+        kit = army.Kit(r, helm=("hood", "bare")[k % 2], weapon=None, shield=None, colours=CLOTH, folk=True)
+        pose = ("hail", "hail", "stand", "hail", "turned")[k % 5]
+        pool.append(army.Kind(army.man(kit, pose, seed + k, cell, f"folk{k}")))
+    for p in groups:
+        for k in range(r.choice([1, 2, 2, 3, 3, 4])):
+            at = vec(*p) + (r.normal(0, 0.9), r.normal(0, 0.9), 0)
+            yaw = r.normal(0, 25) if r.rand() < 0.75 else 180 + r.normal(0, 20)
+            pool[r.randint(len(pool))].place(at, yaw, r.normal(1.0, 0.05))
+            if r.rand() < 0.2:  # a child beside them
+                pool[r.randint(len(pool))].place(at + (0.6, 0.1, 0), yaw + r.normal(0, 15), r.uniform(0.55, 0.65))
+
+
+# Where the near crowd stands, seen on the ground at the right, clear of the words laid over the
+# picture.
+NEAR = ((935, 585), (995, 600), (1050, 578), (960, 548), (1020, 556), (1090, 540))
+
+
+def near(height, x, y):
+    """The point of the country seen at screen x, y."""
+    d = VIEW.ray(x, y)
+    t = 1.0
+    while t < 300:
+        p = VIEW.pos + d * t
+        if p[2] <= height(p[0], p[1]):
+            return vec(p[0], p[1], height(p[0], p[1]))
+        t *= 1.02
+    return VIEW.pos + d * 300
 
 
 @picture(BASE, scene=SCENE)
@@ -120,9 +135,15 @@ def end6(job):
     for k, x in enumerate((-6.5, 6.5, -26, 26)):
         top = front + (x, 1.5 + (9.5 if abs(x) > 20 else 0), 18 if abs(x) > 20 else 17)
         banner(top + (0, -2.8, 0.3), 3.5, 1.1, (0.5, 0.06, 0.04) if k % 2 else (0.08, 0.12, 0.35), 150 + k)
-    # The road down from the gate, and the people on it.
-    road = [front + (0, -2, -8) + (np.sin(t * 2.5) * 14 * t, -t * 60, 0) for t in np.linspace(0.05, 1, 40)]
-    walkers([p + (Rng(i).normal(0, 0.8), 0, 0.0) for i, p in enumerate(road[4:36:2])], 151)
+    # The road down from the gate over the hill, and the people on it, with a crowd come near.
+    def ground(x, y):
+        d = 1 - ((x - front[0]) / 70) ** 2 - ((y - front[1] - 14) / 45) ** 2
+        return max(front[2] - 12 + 12.3 * np.sqrt(max(d, 0)), height(x, y))
+
+    road = [front + (np.sin(t * 2.5) * 14 * t, -2 - t * 60, 0) for t in np.linspace(0.0, 1, 48)]
+    road = [vec(p[0], p[1], ground(p[0], p[1]) + 0.04) for p in road]
+    people(job, [p + (Rng(i).normal(0, 0.8), 0, 0.0) for i, p in enumerate(road[2:46])], 151)
+    people(job, [near(height, x, y) for x, y in NEAR], 153)
     build("road", mat.stone(), [tube(road, 1.6, 6, flat=0.05, tint=(0.35, 0.3, 0.22))], 0)
     # Copses on the slopes either side, lone trees by the road, and woods on the far ridges.
     trees(height, [(-60, 40, 12, 6), (-38, 95, 8, 5), (55, 35, 9, 5), (80, 110, 12, 8), (-95, 150, 16, 10),

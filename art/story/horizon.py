@@ -451,6 +451,9 @@ def row(ctx, glint, r, w, foot, height, density, riders=0.012):
             h = height * r.normal(1.0, 0.06)
             f = foot + r.normal(0, 0.05) * height
             kit = Kit(r, kind)
+            # Each man a shade of his own, so that neighbours part from each other in the mass.
+            g = r.uniform(0.62, 1.0)
+            ctx.set_source_rgba(g, g, g, 1)
             sway = face if r.rand() < 0.85 else -face
             if mounted and r.rand() < 0.7:
                 rider(ctx, glint, x, f, h, r, kit, sway)
@@ -500,9 +503,11 @@ def rank(seed, ground_row, height, rows, near, far, ground, rim, s=2):
         hh = height * s * (0.72 + 0.28 * (1 - depth))
         foot = g + (1 + 7 * (1 - depth)) * s
         row(body.ctx, shine.ctx, r, w, foot, hh, r.uniform(0.9, 1.1))
-        a = body.picture()[..., 3] / 255
+        drawn = body.picture()
+        a = drawn[..., 3] / 255
         glint = shine.picture()[..., 3] / 255 * a
         colour = np.array(near, float) * (1 - depth) + np.array(far, float) * depth
+        colour = colour * (0.55 + 0.45 * drawn[..., :1] / 255)
         # The haze at their feet, a little lighter.
         colour = colour + (np.array(ground, float) - colour) * 0.5 * smoothstep(foot - hh * 0.35, foot, yy)[..., None]
         layers.append((colour, a, glint))

@@ -8,6 +8,8 @@ from functools import lru_cache
 
 from storyset import backdrop, orb, rift, rift_sheet, sky, spire
 from mathutils import Vector
+from rooms.portal.portalset import staff
+from core.tints import scale_tints
 
 from kit.blender import *
 
@@ -153,3 +155,26 @@ def ghostly():
                                   "Emission Strength": 0.05})  # fmt: skip
     return g("OutputMaterial", {0: shader})
 
+
+
+# The staff ---------------------------------------------------------------------------------------
+
+STAFF_RED = (1.5, 0.015, 0.008)  # the orb's glow: the deep red of the staff's icon, burning
+ROOM_ORB = (1.8, 0.72, 0.61)  # the glow the case's model gives it
+
+
+def carried_staff(length=1.5, scale=1.3, glow=STAFF_RED):
+    """The staff the player took from its case at the castle's summit, the same model: its dark
+    shaft banded in brass, four iron claws at its head and the red orb held in them, burning
+    with `glow`. Built upright from its foot at the origin; returns (group, orb centre)."""
+    st = staff(length, lit=True, scale=scale)
+    k = np.array(glow) / ROOM_ORB
+    for ob in st.children:
+        if ob.name.startswith("stafforb"):
+            scale_tints(ob, lambda p: np.outer(np.ones(len(p)), k))
+    return st, vec(0, 0, length - 0.2 * scale + 0.105 * scale)
+
+
+def orb_light(at, power, radius=0.06, haze=3):
+    """The red light the orb throws, and its glow in the air."""
+    return light(tuple(at), (1.0, 0.08, 0.03), power, radius, haze=haze)

@@ -6,6 +6,7 @@ from dataclasses import replace
 from coffinset import BODY_H, LID_T, Crypt, State, close_camera, fresh, overlay
 from kit import files
 from kit.blender import *
+from mathutils import Vector
 
 SCENE = "coffinclose"
 BASE = "coffinclose.jpg"
@@ -35,7 +36,7 @@ def flaw(crypt):
     me.update()
 
 
-@picture("coffinclose.jpg", scene=SCENE)
+@picture("coffinclose.jpg", scene=SCENE, emitters="coffinroom")
 def coffinclose(job):
     close_camera().use()
     crypt = Crypt(job, State())
@@ -46,7 +47,7 @@ def coffinclose(job):
     background(job, BASE)
 
 
-@picture("coffinfeather.jpg", "coffinstonecrack{1-2}.jpg", "gildedkeyanim{1-6}.jpg", scene=SCENE,
+@picture("coffinfeather.jpg", "coffinstonecrack{1-2}.jpg", "gildedkeyanim{1-6}.jpg", scene=SCENE, emitters="coffinroom",
          kind="patch", base=BASE)  # fmt: skip
 def lid(job):
     r = lambda n: job.rect(SCENE, n)  # noqa: E731
@@ -64,7 +65,7 @@ def lid(job):
 
 
 @picture("coffinopen.jpg", "coffinspear.jpg", "coffinhelmanim{1-4}.jpg", "potioncoffinuse.jpg",
-         "coffinhelmglow.jpg", scene=SCENE, kind="patch", base=BASE)  # fmt: skip
+         "coffinhelmglow.jpg", scene=SCENE, emitters="coffinroom", kind="patch", base=BASE)  # fmt: skip
 def opened(job):
     r = lambda n: job.rect(SCENE, n)  # noqa: E731
     close_set(job, OPEN)
@@ -114,13 +115,21 @@ def spirit_light(job, name, rect):
     files.save(lit * 255, job.path(name))
 
 
-@picture("coffinarmorsymbolsreveal.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("coffinarmorsymbolsreveal.jpg", scene=SCENE, emitters="coffinroom", kind="patch", base=BASE)
 def symbols(job):
     """The glyphs come out burning on the breastplate: small from here, so they blaze, to draw the
     eye to their close-up."""
     r = lambda n: job.rect(SCENE, n)  # noqa: E731
     beneath = [("coffinopen.jpg", r("coffinopen.jpg"))]
     crypt = close_set(job, replace(OPEN, symbols=1))
-    Camera.active.expect(crypt.objects["glyphs"], r("coffinarmorsymbolsreveal.jpg"))
+    glyphs = crypt.objects["glyphs"]
+    Camera.active.expect(glyphs, r("coffinarmorsymbolsreveal.jpg"))
+    # Their lamp would light the plate far beyond this small picture and leave a lit box round
+    # them in the game: from here they glow by their own light, with the aura in the air, and
+    # the narrow fade keeps the strokes near the picture's edges.
+    centre = Vector(np.mean(world_points(glyphs), 0))
+    for ob in list(bpy.context.scene.objects):
+        if ob.type == "LIGHT" and (ob.location - centre).length < 0.2:
+            bpy.data.objects.remove(ob)
     overlay(job, "coffinarmorsymbolsreveal.jpg", BASE, r("coffinarmorsymbolsreveal.jpg"), beneath,
-            aura=(448, 242, 11, 7, (1.0, 0.72, 0.35), 0.7))
+            feather=6, aura=(448, 242, 11, 7, (1.0, 0.72, 0.35), 0.7))

@@ -7,7 +7,7 @@ from kit.blender import *
 SCENE = "coffinclosearmor"
 
 
-@picture("coffinclosearmor.jpg", scene=SCENE)
+@picture("coffinclosearmor.jpg", scene=SCENE, emitters="coffinroom")
 def coffinclosearmor(job):
     view = armour_camera().use()
     crypt = Crypt(job, OPEN_CLOSE)

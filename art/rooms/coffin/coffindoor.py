@@ -6,6 +6,7 @@ import sys
 
 from coffinset import SIDE, Crypt, State, ashlar_block, candle, door_camera, ease, fresh, limestone, overlay
 from kit.blender import *
+from kit.emitters import emitters
 
 # The tree room's set imports its own modules by plain name.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tree"))
@@ -14,32 +15,44 @@ from rooms.tree.treeset import bark, forget_materials, gnarled, leafy, leaves, m
 SCENE = "coffindoor"
 
 
-@picture("coffindoor.jpg", scene=SCENE)
+@picture("coffindoor.jpg", scene=SCENE, emitters=["coffindoor", "coffinroom"])
 def coffindoor(job):
     view = door_camera().use()
     crypt = Crypt(job)
+    without_braziers(crypt)
     beyond(crypt)
-    candles_over(view)
+    candles_over(job, view)
     view.expect(crypt.objects["door"], job.areas(SCENE)[0])
     background(job, "coffindoor.jpg")
 
 
-@picture("coffindooranim{1-6}.jpg", scene=SCENE, kind="clip", base="coffindoor.jpg")
+@picture("coffindooranim{1-6}.jpg", scene=SCENE, emitters=["coffindoor", "coffinroom"], kind="clip", base="coffindoor.jpg")
 def opening(job):
     """The leaf swings in on the tree room's green light; frame 6 stands wide open."""
     for i in range(1, 7):
         fresh()
         door_camera().use()
-        beyond(Crypt(job, State(door=i / 6)))
-        candles_over(Camera.active)
+        crypt = Crypt(job, State(door=i / 6))
+        without_braziers(crypt)
+        beyond(crypt)
+        candles_over(job, Camera.active)
         overlay(job, f"coffindooranim{i}.jpg", "coffindoor.jpg", job.rect(SCENE, f"coffindooranim{i}.jpg"))
 
 
-def candles_over(view):
-    """Two candles on a stone ledge over the arch, their wicks where the game's flames burn."""
+def without_braziers(crypt):
+    """From the door the near brazier would stand low in the corner, a bowl of bright coals with no
+    flame over it, under the item bar: this view leaves the braziers out (their light stays)."""
+    for name in ("left brazier", "right brazier"):
+        ob = crypt.objects.pop(name)
+        for o in [*ob.children_recursive, ob]:
+            bpy.data.objects.remove(o)
+
+
+def candles_over(job, view):
+    """Two candles on a stone ledge over the arch, their wicks under the game's two flames."""
     out = []
-    for i, x in enumerate((544, 591)):
-        ray = view.ray(x, 83)
+    for i, flame in enumerate(emitters(job, SCENE)):
+        ray = view.ray(flame.x, flame.y)
         tip = view.pos + ray * ((SIDE - 0.1 - view.pos[0]) / ray[0])
         out.append(put(candle(0.14, 40 + i), tip - (0, 0, 0.165)))
     mid = (out[0].location + out[1].location) / 2

@@ -16,7 +16,7 @@ def fireside(job, state):
     return Fireside(job, state)
 
 
-@picture("coffinfireplace.jpg", scene=SCENE)
+@picture("coffinfireplace.jpg", scene=SCENE, emitters="coffinroom")
 def coffinfireplace(job):
     view = fireplace_camera().use()
     side = Fireside(job, Hearth())
@@ -26,7 +26,7 @@ def coffinfireplace(job):
     background(job, BASE)
 
 
-@picture("cauldronplaced.jpg", "woodplaced.jpg", "cauldrontorchused.jpg", scene=SCENE, kind="patch",
+@picture("cauldronplaced.jpg", "woodplaced.jpg", "cauldrontorchused.jpg", scene=SCENE, emitters="coffinroom", kind="patch",
          base=BASE)  # fmt: skip
 def hearth(job):
     """The hearth's three stages: the cauldron set down, the wood laid under it, the fire lit."""
@@ -39,14 +39,14 @@ def hearth(job):
         overlay(job, name, BASE, job.rect(SCENE, name), aura=glow)
 
 
-@picture("fireplacesword{1-2}.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("fireplacesword{1-2}.jpg", scene=SCENE, emitters="coffinroom", kind="patch", base=BASE)
 def swords(job):
     for k in (1, 2):
         fireside(job, Hearth(swords=k))
         overlay(job, f"fireplacesword{k}.jpg", BASE, job.rect(SCENE, f"fireplacesword{k}.jpg"))
 
 
-@picture("keyplaceanim{1-4}.jpg", "veiledkeytaken.jpg", scene=SCENE, kind="clip", base=BASE)
+@picture("keyplaceanim{1-4}.jpg", "veiledkeytaken.jpg", scene=SCENE, emitters="coffinroom", kind="clip", base=BASE)
 def niche(job):
     """The slab slides up into the jamb on the veiled key; the last picture is the niche empty."""
     frames = [(f"keyplaceanim{i}.jpg", Hearth(swords=2, niche=t)) for i, t in enumerate((0.22, 0.48, 0.75, 1.0), 1)]

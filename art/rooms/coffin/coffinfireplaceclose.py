@@ -21,7 +21,7 @@ def cauldron_set(job, state):
     return Fireside(job, state)
 
 
-@picture("coffincauldron.jpg", scene=SCENE)
+@picture("coffincauldron.jpg", scene=SCENE, emitters="coffinroom")
 def coffincauldron(job):
     """The empty pot over the fire."""
     view = cauldron_camera().use()
@@ -30,7 +30,7 @@ def coffincauldron(job):
     background(job, BASE)
 
 
-@picture("cauldronmask.jpg", scene=SCENE, kind="mask")
+@picture("cauldronmask.jpg", scene=SCENE, emitters="coffinroom", kind="mask")
 def cauldronmask(job):
     """White over everything that stands in front of the flames (the pot, the jambs, the floor),
     black on the back of the hearth and the fire, where the game's flames show. The brew's
@@ -54,7 +54,7 @@ def cauldronmask(job):
     print(f"KIT mask: {1 - white.mean():.2f} of the picture shows the flames")
 
 
-@picture("waterincauldron.jpg", "herbsincauldron.jpg", scene=SCENE, kind="patch", base=BASE)
+@picture("waterincauldron.jpg", "herbsincauldron.jpg", scene=SCENE, emitters="coffinroom", kind="patch", base=BASE)
 def brews(job):
     for name, kind in (("waterincauldron.jpg", "water"), ("herbsincauldron.jpg", "herbs")):
         cauldron_set(job, Hearth(pot=True, wood=True, lit=True, brew=kind))

@@ -6,7 +6,7 @@ from kit.blender import *
 SCENE = "coffinroom"
 
 
-@picture("coffinroom.jpg", scene=SCENE)
+@picture("coffinroom.jpg", scene=SCENE, emitters="coffinroom")
 def coffinroom(job):
     VIEW.use()
     crypt = Crypt(job)
@@ -24,17 +24,17 @@ def room_patch(job, name, state):
     overlay(job, name, "coffinroom.jpg", job.rect(SCENE, name))
 
 
-@picture("swordsinshieldafar.jpg", scene=SCENE, kind="patch", base="coffinroom.jpg")
+@picture("swordsinshieldafar.jpg", scene=SCENE, emitters="coffinroom", kind="patch", base="coffinroom.jpg")
 def swords(job):
     room_patch(job, "swordsinshieldafar.jpg", State(swords=2))
 
 
-@picture("coffinwindowbrokenafar.jpg", scene=SCENE, kind="patch", base="coffinroom.jpg")
+@picture("coffinwindowbrokenafar.jpg", scene=SCENE, emitters="coffinroom", kind="patch", base="coffinroom.jpg")
 def window_broken(job):
     room_patch(job, "coffinwindowbrokenafar.jpg", State(window_broken=True))
 
 
-@picture("coffinopenanim{1-13}.jpg", scene=SCENE, kind="clip", base="coffinroom.jpg")
+@picture("coffinopenanim{1-13}.jpg", scene=SCENE, emitters="coffinroom", kind="clip", base="coffinroom.jpg")
 def coffin_opening(job):
     """The lid slides back off the coffin and tips down behind it; frame 13 holds it there."""
     for i in range(1, 14):

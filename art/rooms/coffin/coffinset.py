@@ -13,8 +13,12 @@ from mathutils import Matrix, Vector
 
 from kit import files
 from kit.blender import *
+from kit.emitters import emitters
 
 from kit.glyphs import tree as treeglyphs
+
+import armour
+from armour import CHEST, CHEST_R, HELM, breast_surface
 
 VIEW = Camera((0, 0, 2.2), pitch=-8, focal=800)
 BACK = 10.0  # the back wall
@@ -63,18 +67,6 @@ def plate():
     n = g.noise(26, 4, 0.7)
     colour = g.ramp(n, (0.3, (0.3, 0.22, 0.15)), (0.5, (0.5, 0.5, 0.52)), (0.75, (0.66, 0.66, 0.66)))
     return g.finish(colour, (0.35, 0.35, 0.35), n, 0.0012, g.ramp(n, (0.3, 0.42), (0.7, 0.26)), 1, 0.5)
-
-
-@lru_cache(None)
-def old_plate():
-    """The spirit's suit: satin steel gone dull with age, tarnished brown and rusted in the
-    hollows; it takes the light in broad sheens, not in sharp glints."""
-    g = mat.Graph()
-    n = g.noise(26, 4, 0.7)
-    fine = g.noise(140, 2, 0.6)
-    colour = g.times(g.ramp(n, (0.3, (0.26, 0.2, 0.14)), (0.5, (0.42, 0.41, 0.41)), (0.75, (0.56, 0.56, 0.56))),
-                     g.ramp(fine, (0.3, 0.85), (0.7, 1.05)))
-    return g.finish(colour, (0.32, 0.31, 0.3), n, 0.0015, g.ramp(n, (0.3, 0.62), (0.7, 0.4)), 1, 0.5)
 
 
 @lru_cache(None)
@@ -177,6 +169,11 @@ def heater_relief(w, h, cell):
     return v, f, np.array(LIMESTONE) * 0.36
 
 
+# The cross carved at the lid's head, this far in from its end: far enough that the close-up's
+# picture of the open coffin covers it whole, so no arm of it is left beside the opened chest.
+CROSS_AT = 0.34
+
+
 def lid_form(cell, seed=22):
     L, D = SIZE
     return ashlar_block((L + 0.1, D + 0.1, LID_T), seed, cell, 0.3, 0.08)
@@ -215,19 +212,19 @@ def polish(spear_ob):
 
 
 def lid_matrix(t, base):
-    """Where the lid lies at stage t: slid back and to the right over the coffin's back edge, then
+    """Where the lid lies at stage t: slid back over the coffin's back edge, then
     tipped off it to lean against the back of the chest, its far edge on the floor."""
     s1, s2 = ease(t / 0.55), ease((t - 0.55) / 0.45)
     D = SIZE[1]
     pivot = np.array((0, D / 2, BODY_H))
-    # It slides back to the right, then is drawn back square behind the chest as it tips, so that
-    # its ends stay within the braziers that stand behind the coffin's ends.
-    centre = np.array((0.42 * s1 - 0.36 * s2, 0.6 * s1, BODY_H + LID_T / 2))
+    # It slides straight back, turning only a little, then tips down square behind the chest:
+    # its ends keep well inside the braziers that stand behind the coffin's ends all the way.
+    centre = np.array((0.06 * s1 - 0.05 * s2, 0.6 * s1, BODY_H + LID_T / 2))
     tip = Matrix.Rotation(np.radians(-60 * s2), 4, "X")
     slide = Matrix.Translation((0, 0.36 * s2, 0))
     m = (
         Matrix.Translation(base)
-        @ Matrix.Rotation(np.radians(-7 * s1 + 5 * s2), 4, "Z")
+        @ Matrix.Rotation(np.radians(-3 * s1 + 2.5 * s2), 4, "Z")
         @ Matrix.Translation(pivot)
         @ tip
         @ slide
@@ -237,138 +234,14 @@ def lid_matrix(t, base):
 
 
 # The knight ---------------------------------------------------------------------------------------
-# He lies on his back, head to -x, his back at z 0; y runs across him (+y his left side).
-
-HELM = vec(-0.8, 0, 0.14)
-VISOR_HINGE = vec(-0.8, 0, 0.15)  # the visor turns about a line through here, along y
-CHEST = vec(-0.38, 0, 0.13)  # middle of the breastplate, its top at z about 0.27
-CHEST_R = vec(0.24, 0.2, 0.14)
-
-
-def lames(u, lo, hi, pitch, depth):
-    """Overlapping lames along u from lo to hi: each plate rises toward its lower edge and steps
-    down onto the next, as riveted plates lie. Subtracted from a field, it raises its surface."""
-    t = ((u - lo) / pitch) % 1
-    return depth * t * step(lo - 0.004, lo, u) * step(hi + 0.004, hi, u)
-
-
-def body_field(p):
-    """The suit as plate: each piece its own form, joined by narrow fillets so its edges show,
-    with the lames of the gorget, pauldrons, fauld, knees and sabatons stepped over each other, a
-    ridge down the breastplate, the shins and the thighs, and flared cuffs and fanned couters."""
-    ri = lambda a, b, r: rod(p, vec(*a), vec(*b), r)  # noqa: E731
-    eg = lambda c, r: egg(p, vec(*c), r)  # noqa: E731
-    x, z = p[..., 0], p[..., 2]
-    # The cuirass: the breastplate with its ridge, the plackart over the belly, the fauld below.
-    cuirass = melt(0.01, eg(CHEST, CHEST_R), ri((-0.58, 0, 0.262), (-0.22, 0, 0.25), 0.008))
-    plackart = eg((-0.2, 0, 0.11), (0.16, 0.19, 0.112))
-    fauld = melt(0.008, eg((-0.04, 0, 0.1), (0.1, 0.2, 0.1)), eg((0.06, 0, 0.095), (0.08, 0.21, 0.09)))
-    fauld = fauld - lames(x, -0.13, 0.14, 0.045, 0.007)
-    gorget = melt(0.01, ri((-0.62, 0, 0.12), (-0.7, 0, 0.12), 0.075), eg((-0.6, 0, 0.12), (0.05, 0.13, 0.1)))
-    gorget = gorget - lames(-x, 0.6, 0.7, 0.035, 0.006)
-    parts = [cuirass, plackart, fauld, gorget]
-    for s in (-1, 1):
-        y = 0.11 * s
-        side = p[..., 1] * s
-        pauldron = eg((-0.55, 0.23 * s, 0.12), (0.115, 0.1, 0.092)) - lames(x, -0.64, -0.46, 0.04, 0.008) * step(0.16, 0.2, side)
-        rerebrace = ri((-0.52, 0.27 * s, 0.1), (-0.28, 0.29 * s, 0.085), 0.044) - lames(x, -0.46, -0.34, 0.04, 0.005)
-        couter = melt(0.006, eg((-0.25, 0.29 * s, 0.088), (0.058, 0.056, 0.058)),
-                      eg((-0.255, 0.335 * s, 0.09), (0.05, 0.011, 0.06)))  # its fan on the outside
-        vambrace = ri((-0.22, 0.28 * s, 0.09), (-0.12, 0.13 * s, 0.19), 0.04)
-        cuff = eg((-0.12, 0.12 * s, 0.195), (0.045, 0.06, 0.05))  # the gauntlet's flared cuff
-        hand = eg((-0.065, 0.06 * s, 0.215), (0.068, 0.048, 0.038)) - lames(x, -0.06, 0.0, 0.014, 0.004)
-        knuckles = ri((-0.045, 0.015 * s, 0.247), (-0.045, 0.1 * s, 0.243), 0.008)
-        cuisse = melt(0.006, ri((0.1, y, 0.09), (0.44, y * 0.95, 0.085), 0.074),
-                      ri((0.12, y, 0.163), (0.42, y * 0.95, 0.158), 0.007))  # its ridge
-        poleyn = melt(0.006, eg((0.49, y, 0.11), (0.072, 0.078, 0.08)),
-                      eg((0.5, y + 0.06 * s, 0.1), (0.04, 0.02, 0.06)))  # the knee cop and its wing
-        poleyn = poleyn - lames(x, 0.41, 0.45, 0.02, 0.005) - lames(x, 0.535, 0.575, 0.02, 0.005)
-        greave = melt(0.006, ri((0.55, y, 0.08), (0.88, y, 0.066), 0.058),
-                      ri((0.56, y, 0.133), (0.86, y, 0.118), 0.007))  # its shin ridge
-        sabaton = melt(0.008, eg((0.93, y, 0.12), (0.046, 0.06, 0.12)), ri((0.95, y, 0.2), (0.968, y, 0.252), 0.014))
-        sabaton = sabaton - lames(z, 0.03, 0.21, 0.03, 0.006) * step(0.88, 0.9, x)
-        parts += [pauldron, rerebrace, couter, vambrace, cuff, hand, knuckles, cuisse, poleyn, greave, sabaton]
-    return melt(0.008, *parts)
-
-
-def rivets(cell):
-    """Brass rivet heads where the plates are held: along the pauldrons' lames, on the couters
-    and the knee cops, round the breastplate's lower edge and down the fauld's sides. Each sits on
-    the suit's face, found by going down from above until the field is met."""
-    spots = []
-    for s in (-1, 1):
-        spots += [(-0.6, 0.2 * s), (-0.56, 0.22 * s), (-0.52, 0.2 * s), (-0.25, 0.3 * s), (0.49, 0.11 * s + 0.03),
-                  (0.49, 0.11 * s - 0.03), (-0.27, 0.15 * s), (-0.12, 0.17 * s), (0.02, 0.18 * s), (0.08, 0.19 * s)]
-    spots += [(-0.2, 0.0), (-0.27, 0.08), (-0.27, -0.08)]
-    zs = np.arange(0.4, 0.0, -0.002)
-    forms = []
-    for sx, sy in spots:
-        column = np.c_[np.full(len(zs), sx), np.full(len(zs), sy), zs]
-        d = body_field(column)
-        hit = np.argmax(d < 0)
-        if d[hit] < 0:
-            at = column[hit] + (0, 0, 0.002)
-            forms.append(moved(egg_form(0.007, 0.005), at))
-    return build("rivets", gilt(), forms or [box((0.001,) * 3)])
-
-
-
-
-def helm_field(p):
-    shell = melt(
-        0.02,
-        egg(p, HELM, (0.16, 0.125, 0.13)),
-        egg(p, HELM + (0.05, 0, 0.0), (0.11, 0.11, 0.12)),
-        rod(p, HELM + (-0.17, 0, 0.02), HELM + (0.02, 0, 0.14), 0.02),  # comb over the crown
-    )
-    hollow = egg(p, HELM, (0.135, 0.1, 0.105))
-    return carve(0.004, shell, hollow)
-
-
-def face_region(p, grow=0.0):
-    """The front of the helm, where the visor is: its upper face from brow to chin."""
-    return np.maximum(HELM[2] + 0.035 - p[..., 2] - grow, -(p[..., 0] - HELM[0] + 0.02) - grow)
-
-
-def visor_field(p):
-    """The visor: the face of the helm, a little proud of it, pierced by a sight slit either side
-    of a ridge down its middle."""
-    shell = carve(0.004, egg(p, HELM + (0.01, 0, 0.01), (0.165, 0.13, 0.14)), egg(p, HELM, (0.14, 0.105, 0.11)))
-    piece = np.maximum(shell, face_region(p))
-    x, y = p[..., 0] - HELM[0], p[..., 1]
-    slit = np.maximum(abs(x + 0.01) - 0.009, np.maximum(abs(y) - 0.09, 0.014 - abs(y)))
-    ridge = np.maximum(rod(p, HELM + (-0.05, 0, 0.15), HELM + (0.12, 0, 0.1), 0.012), face_region(p))
-    return carve(0.003, melt(0.006, piece, ridge), slit)
+# He lies on his back, head to -x, his back at z 0; y runs across him (+y his left side). His suit
+# is its own module (armour), which the spirit's other pictures share.
 
 
 def knight(state, cell=0.008):
-    """The knight in his armour, at the origin of his own frame. The visor turns open with
-    `state.visor`; the glyphs on his breast glow with `state.symbols`."""
-    lo, hi = (-1.0, -0.36, -0.02), (1.02, 0.36, 0.3)
-    v, f, _ = sculpt(body_field, lo, hi, cell)
-    # Old steel: tarnished brown in patches, pitted fine, a little brighter on the high faces.
-    shade = (0.9 + 0.12 * noise(v, 6, 2) + 0.08 * noise(v, 45, 2))[:, None]
-    tarnish = step(0.15, 0.65, noise(v + 11, 9, 3))[:, None]
-    worn = np.ones((len(v), 3)) * (0.96 + 0.06 * step(0.2, 0.3, v[:, 2]))[:, None]
-    tone = worn + (np.array((0.68, 0.52, 0.36)) - worn) * 0.6 * tarnish
-    suit = build("knight", old_plate(), [(v, f, tone * shade)])
-    hv, hf, _ = sculpt(lambda p: np.maximum(helm_field(p), -face_region(p, -0.004)), (-1.0, -0.16, -0.02), (-0.6, 0.16, 0.3), min(cell, 0.006))
-    helm = build("helm", old_plate(), [(hv, hf, np.ones((len(hv), 3)) * 0.95)])
-    vv, vf, _ = sculpt(visor_field, (-1.0, -0.16, 0.1), (-0.6, 0.16, 0.3), min(cell, 0.005))
-    visor = build("visor", old_plate(), [(vv, vf, np.ones((len(vv), 3)) * 1.05)])
-    hinge = Matrix.Translation(VISOR_HINGE) @ Matrix.Rotation(np.radians(-100 * state.visor), 4, "Y") @ Matrix.Translation(-VISOR_HINGE)
-    visor.matrix_basis = hinge
-    # The dark inside of the helm, seen through the slits and the open face.
-    dark = build("dark", mat.plain(0.9), [moved(box((0.2, 0.17, 0.05), tint=0.01), HELM + (0.0, 0, 0.06))])
-    trim = build(
-        "trim",
-        gilt(),
-        [
-            moved(tube(np.c_[np.full(25, -0.62), 0.135 * np.sin(np.linspace(-1.5, 1.5, 25)), 0.12 + 0.1 * np.cos(np.linspace(-1.5, 1.5, 25))], 0.007)),
-            moved(tube(np.c_[np.full(25, -0.04), 0.2 * np.sin(np.linspace(-1.45, 1.45, 25)), 0.1 + 0.1 * np.cos(np.linspace(-1.45, 1.45, 25))], 0.008)),
-        ],
-    )
-    parts = [suit, helm, visor, dark, trim, surcoat(cell), rivets(cell)]
+    """The knight in his armour, at the origin of his own frame. The helm's face plate swings open
+    with `state.visor`; the glyphs on his breast glow with `state.symbols`."""
+    parts = armour.suit(cell, state.visor)
     if state.glow > 0:
         # The spirit's light wells up out of the open helm.
         # Only the inside of the helm is lit here: the light in the air over it is painted by the
@@ -383,32 +256,6 @@ def knight(state, cell=0.008):
     if state.symbols > 0:
         parts += breast_glyphs(state.symbols)
     return group("knight", *parts)
-
-
-def surcoat(cell):
-    """A crimson surcoat skirt from the belt to above the knees, its hem gilt, a pale cross on it."""
-    def field(p):
-        x, y, z = p[..., 0], p[..., 1], p[..., 2]
-        drape = 0.215 - 0.07 * (y / 0.26) ** 2 + 0.008 * np.sin(x * 40 + y * 12)
-        sheet = np.maximum(abs(z - drape) - 0.008, np.maximum(abs(y) - 0.27 - 0.05 * (x + 0.05), np.maximum(-x + 0.02, x - 0.4)))
-        return sheet
-
-    def tint(v):
-        x, y = v[:, 0], v[:, 1]
-        c = np.tile(np.array((0.34, 0.035, 0.03)), (len(v), 1)) * (0.85 + 0.3 * noise(v, 30, 2))[:, None]
-        cross = (abs(y) < 0.03) | (abs(x - 0.08) < 0.03)
-        c[cross] = (0.6, 0.52, 0.36)
-        c[x > 0.37] = (0.55, 0.38, 0.12)
-        return c
-
-    v, f, c = sculpt(field, (-0.02, -0.36, 0.08), (0.44, 0.36, 0.26), min(cell, 0.006), tint)
-    return build("surcoat", mat.plain(0.8, 0.2), [(v, f, c)])
-
-
-def breast_surface(x, y):
-    """The height of the breastplate's face over (x, y) of the knight's frame."""
-    q = 1 - ((x - CHEST[0]) / CHEST_R[0]) ** 2 - ((y - CHEST[1]) / CHEST_R[1]) ** 2
-    return CHEST[2] + CHEST_R[2] * np.sqrt(np.clip(q, 0.02, 1))
 
 
 # Where each of the four glyphs sits on the breast, in the knight's frame: the left drum's pair
@@ -676,6 +523,7 @@ class Crypt:
         self.fires(base)
         self.fireplace(left)
         self.window_glass(back, window)
+        self.shelf(back)
         self.tree_door(right, door)
         self.dressing(back, left, right, base)
         if lights:
@@ -743,8 +591,8 @@ class Crypt:
         L, D = SIZE[0] + 0.1, SIZE[1] + 0.1
         rim = [moved(ashlar_block((L - 0.04, 0.05, 0.025), 24, min(cell, 0.01), 0.3, 0.1), (0, y, LID_T / 2 + 0.012)) for y in (-D / 2 + 0.045, D / 2 - 0.045)]
         rim += [moved(ashlar_block((0.05, D - 0.14, 0.025), 25, min(cell, 0.01), 0.3, 0.1), (x, 0, LID_T / 2 + 0.012)) for x in (-L / 2 + 0.045, L / 2 - 0.045)]
-        rim += [moved(ashlar_block((0.05, 0.36, 0.012), 26, min(cell, 0.01), 0.31, 0.1), (-L / 2 + 0.2, 0, LID_T / 2 + 0.006)),
-                moved(ashlar_block((0.2, 0.05, 0.012), 27, min(cell, 0.01), 0.31, 0.1), (-L / 2 + 0.2, 0, LID_T / 2 + 0.006))]
+        rim += [moved(ashlar_block((0.05, 0.36, 0.012), 26, min(cell, 0.01), 0.31, 0.1), (-L / 2 + CROSS_AT, 0, LID_T / 2 + 0.006)),
+                moved(ashlar_block((0.2, 0.05, 0.012), 27, min(cell, 0.01), 0.31, 0.1), (-L / 2 + CROSS_AT, 0, LID_T / 2 + 0.006))]
         extra = [build("lid border", limestone(), [join(rim)], 0)]
         if s.crack >= 2:
             kp = keyhole_plate()
@@ -775,12 +623,15 @@ class Crypt:
         return self.base + vec(0, 0, BODY_H + LID_T) + p
 
     def fires(self, base):
-        """Two braziers behind the coffin's ends, their embers where the room's flames burn."""
+        """Two braziers behind the coffin's ends, their embers under the room's two flames."""
         y = base[1] + 0.95
-        for name, x in (("left brazier", 386), ("right brazier", 752)):
-            ember = VIEW.hit(x, 335, **plane_y(y))
+        # Each brazier keeps its own seed, so its coals lie the same in every picture.
+        for name, flame, seed in (("left brazier", "fireE1", 3), ("right brazier", "FireE2", 5)):
+            at = emitters(self.job, "coffinroom", flame)[0]
+            # The flame rises from the embers: they lie a little below its centre.
+            ember = VIEW.hit(at.x, at.y, **plane_y(y))
             foot = ember - (0, 0, 1.0)
-            b = put(brazier(hash(name) % 7), foot)
+            b = put(brazier(seed), foot)
             self.objects[name] = b
 
     def fireplace(self, wall):
@@ -865,9 +716,23 @@ class Crypt:
         glass = np.c_[0.035 * shade, 0.075 * shade, 0.12 * shade]
         pane = build("pane", mat.glow(), [moved((p, faces, glass), wall.a, wall.rot)])
         pane.visible_shadow = False
-        sky = build("sky", rain_sky(), [moved(box((3, 0.02, 4)), wall.world(w.mid, 2.2, -1.6), wall.rot)])
+        # Close behind the wall, so that a view through the broken pane ends on the night before
+        # it runs far through the moonlight's shaft outside and comes out pale.
+        sky = build("sky", rain_sky(), [moved(box((3, 0.02, 4)), wall.world(w.mid, 2.2, -0.55), wall.rot)])
         sky.visible_shadow = False
         self.objects["window"] = group("window", lead, pane)
+
+    def shelf(self, wall):
+        """A stone shelf on corbels under the window, where a bucket can stand under the rain
+        through a broken pane."""
+        hu, hz = self.window_hole()
+        top = hz - SHELF_DROP
+        forms = [moved(ashlar_block((0.52, 0.3, 0.07), 72, 0.01), (hu + SHELF_U, -0.15, top - 0.035))]
+        for du in (-0.17, 0.17):
+            forms.append(moved(ashlar_block((0.1, 0.22, 0.16), 73 + int(du > 0), 0.01), (hu + SHELF_U + du, -0.11, top - 0.15)))
+        v, f, c = join(forms)
+        build("shelf", limestone(), [moved((v, f, c * np.array(LIMESTONE) * 1.15), wall.a, wall.rot)], 0)
+        self.shelf_top = wall.world(hu + SHELF_U, top, 0.15)
 
     def window_hole(self):
         """Where the stone broke the pane, in the back wall's (u, z)."""
@@ -932,10 +797,17 @@ class Crypt:
         light((0, 1.5, 3.2), (0.75, 0.7, 0.7), 90, 1.0, soften=1.0)
 
 
+SHELF_DROP, SHELF_U = 1.06, 0.22  # the shelf's top under the broken pane's middle, and along
+
+
 def hole_distance(hole, p):
     """How far points p (wall coordinates u, 0, z) lie from the ragged edge of the broken pane's
     hole: below 0.3 is inside it."""
-    return np.hypot(p[:, 0] - hole[0], (p[:, 2] - hole[1]) * 0.9) + 0.05 * noise(p * 3, 4, 2)
+    du, dz = p[:, 0] - hole[0], (p[:, 2] - hole[1]) * 0.9
+    # Broken glass: the edge runs out in sharp points and back in between them.
+    turn_ = np.arctan2(dz, du) * 6 / np.pi + 0.8 * noise(p * 2, 2, 2)
+    points = 0.06 * np.abs((turn_ % 2) - 1)
+    return np.hypot(du, dz) + 0.04 * noise(p * 3, 4, 2) + points - 0.03
 
 
 @lru_cache(None)
@@ -943,8 +815,8 @@ def rain_sky():
     """The night outside the window: low cloud, dark blue, streaked with rain."""
     g = mat.Graph()
     g.material.cycles.sample_as_light = False
-    cloud = g.ramp(g.noise(1.4, 5, 0.6, (1, 1, 1.6), 0.4), (0.35, (0.01, 0.02, 0.05)), (0.7, (0.08, 0.13, 0.24)))
-    streak = g.ramp(g.noise(40, 2, 0.5, (1, 1, 0.04)), (0.55, (1, 1, 1)), (0.75, (1.6, 1.7, 1.9)))
+    cloud = g.ramp(g.noise(1.4, 5, 0.6, (1, 1, 1.6), 0.4), (0.35, (0.004, 0.008, 0.02)), (0.7, (0.025, 0.045, 0.08)))
+    streak = g.ramp(g.noise(40, 2, 0.5, (1, 1, 0.04)), (0.55, (1, 1, 1)), (0.72, (2.2, 2.4, 2.7)))
     return g("OutputMaterial", {0: g("Emission", {0: g.times(cloud, streak)})})
 
 
@@ -960,9 +832,11 @@ def glade_light():
 def old_shield_outline(p):
     """The old shield's heater outline in its (x, z), negative inside."""
     x, z = p[..., 0], p[..., 2]
-    top = np.maximum(abs(x) - 0.27, np.maximum(z - 0.36, 0.1 - z))
+    # The square top and the pointed foot overlap a little, so that no seam runs across inside
+    # (a point near the seam reads as near the edge, and the iron rim would cross the field).
+    top = np.maximum(abs(x) - 0.27, np.maximum(z - 0.36, 0.0 - z))
     arcs = np.maximum(np.hypot(x + 0.5, z - 0.1) - 0.77, np.hypot(x - 0.5, z - 0.1) - 0.77)
-    return np.minimum(top, np.maximum(arcs, z - 0.1))
+    return np.minimum(top, np.maximum(arcs, z - 0.2))
 
 
 def old_shield(swords, cell=0.008):
@@ -977,45 +851,87 @@ def old_shield(swords, cell=0.008):
 
     def tint(v):
         x, z = v[:, 0], v[:, 2]
-        c = np.tile(np.array((0.24, 0.05, 0.04)), (len(v), 1)) * (0.8 + 0.4 * noise(v, 7, 3))[:, None]
+        c = np.tile(np.array((0.2, 0.028, 0.022)), (len(v), 1)) * (0.8 + 0.4 * noise(v, 7, 3))[:, None]
         rim = outline(v) > -0.035
-        bend = abs(z - 0.12 + 0.5 * x) < 0.045  # a pale bend across the field
-        c[bend] = (0.55, 0.48, 0.32)
         c[rim] = (0.42, 0.42, 0.4)  # a bright iron edge, so its heater outline reads from afar
         return c
 
     face = sculpt(solid, (-0.31, -0.06, -0.5), (0.31, 0.06, 0.4), cell, tint)
     parts = [build("shield", mat.plain(0.55), [face])]
     hooks = []
-    for s in (-1, 1):
-        for t in (-0.3, 0.3):
-            # Two hooks along each diagonal, ready for a sword's blade.
-            a = np.array((s * t * 0.55, -0.04, -0.05 + t * 0.6))
+    for k in (0, 1):
+        guard, d = sword_line(k)
+        for t in (0.12, 0.5):
+            # Two hooks along each sword's line, ready for its blade: below the crossing and above.
+            x, z = guard + d * t
+            a = np.array((x, -0.04, z))
             hooks.append(tube([a + (0, 0.02, 0), a + (0, -0.02, 0), a + (0, -0.05, 0.03)], 0.008, 6))
     parts.append(build("rests", mat.iron(0.4), hooks))
     for k in range(swords):
-        # Crossed over the shield's face on its rests.
-        s = -1 if k == 0 else 1
-        parts.append(put(sword(), (0, -0.07 - 0.012 * k, -0.02), (0, -90 + s * 38, 0)))
+        parts.append(hang_sword(k))
     return group("old shield", *parts)
 
 
+# The two swords hang crossed over the shield's face, their blades crossing a third of the way
+# up from the cross, points up: their hilts below the crossing, as the niche's slab shows them.
+SWORD_CROSSING = (0.0, -0.05)  # in the shield's (x, z)
+SWORD_TILT = 42  # each blade's lean from upright, toward its own side
+SWORD_SCALE = 0.78
+SWORD_REACH = 0.3  # from the cross to the crossing, along the blade
+
+
+def sword_line(k):
+    """The k-th sword's cross (guard) in the shield's (x, z) and its blade's direction there."""
+    s = -1 if k == 0 else 1
+    d = np.array((np.sin(np.radians(SWORD_TILT * s)), np.cos(np.radians(SWORD_TILT * s))))
+    return np.array(SWORD_CROSSING) - d * SWORD_REACH * SWORD_SCALE, d
+
+
+def hang_sword(k):
+    """The k-th sword (0 to the left, 1 to the right) on the shield's face."""
+    s = -1 if k == 0 else 1
+    guard, _ = sword_line(k)
+    return put(sword(), (guard[0], -0.07 - 0.012 * k, guard[1]), (0, -90 + s * SWORD_TILT, 0), SWORD_SCALE)
+
+
+@lru_cache(None)
+def blade_steel():
+    """A sword's steel: darker than the armour's, polished, so its edges catch the light in lines."""
+    g = mat.Graph()
+    n = g.noise(50, 3, 0.6)
+    colour = g.ramp(n, (0.3, (0.22, 0.23, 0.25)), (0.7, (0.34, 0.35, 0.38)))
+    return g.finish(colour, (0.22, 0.22, 0.24), n, 0.0005, g.ramp(n, (0.3, 0.36), (0.7, 0.48)), 1, 0.5)
+
+
 def sword():
-    """A knight's arming sword along +x, the point at x 0.86, the cross at the origin."""
-    t = np.linspace(0, 1, 12)
-    blade = tube(np.c_[0.02 + t * 0.84, 0 * t, 0 * t], np.c_[0.026 * (1 - 0.75 * t**1.5)].ravel() + 0.002, 4, flat=0.18)
-    steel_ = build("blade", plate(), [blade], 30)
-    guard = build("guard", gilt(), [tube([(0, -0.1, 0), (0.0, 0, 0), (0, 0.1, 0)], 0.011, 8),
-                                     moved(egg_form(0.026, 0.026), (-0.2, 0, 0), (0, 90, 0))])
-    grip = build("grip", mat.plain(0.7), [tube(np.linspace((-0.005, 0, 0), (-0.18, 0, 0), 4), 0.016, 8, tint=(0.12, 0.06, 0.03))])
+    """A knight's arming sword along +x, the point at x 0.86, the cross at the origin; the flats
+    of its blade face -y and +y, its cross runs along z. A two-edged blade with a fuller, a
+    straight cross, a leather grip and a wheel pommel."""
+
+    def blade_field(p):
+        x, y, z = p[..., 0], p[..., 1], p[..., 2]
+        t = np.clip((x - 0.02) / 0.84, 0, 1)
+        point = np.clip((0.86 - x) / 0.11, 0, 1) ** 0.6
+        half = (0.024 * (1 - 0.45 * t) * point) + 0.0012
+        thick = 0.0042 * np.clip(1 - np.abs(z) / half, 0, 1) + 0.0008
+        fuller = 0.0018 * step(0.35, 0.0, np.abs(z) / half) * step(0.62, 0.5, x)
+        return np.maximum(np.maximum(np.abs(z) - half, np.abs(y) - (thick - fuller)), np.maximum(0.01 - x, x - 0.86))
+
+    v, f, _ = sculpt(blade_field, (0.0, -0.008, -0.03), (0.88, 0.008, 0.03), 0.0018)
+    steel_ = build("blade", blade_steel(), [(v, f, 1.0)], 30)
+    guard = build("guard", gilt(), [tube(spline([(0.008, 0, -0.1), (0, 0, -0.05), (0, 0, 0.05), (0.008, 0, 0.1)], 12), 0.009, 8),
+                                     moved(tube([(-0.178, -0.009, 0), (-0.178, 0.009, 0)], 0.027, 16), (0, 0, 0)),
+                                     moved(box((0.03, 0.014, 0.03), 0.004), (0.012, 0, 0))])
+    grip = build("grip", mat.plain(0.7), [tube(np.linspace((-0.008, 0, 0), (-0.16, 0, 0), 6), np.array((0.013, 0.015, 0.015, 0.013)), 10, tint=(0.1, 0.05, 0.025))])
     return group("sword", steel_, guard, grip)
 
 
 def fresh():
     """An empty scene for the next state: the kit's reset, and this area's materials forgotten."""
     reset()
-    for f in (limestone, plate, old_plate, gilt, glade_light, rain_sky):
+    for f in (limestone, plate, blade_steel, gilt, glade_light, rain_sky):
         f.cache_clear()
+    armour.forget()
 
 
 # The close-ups' cameras ---------------------------------------------------------------------------

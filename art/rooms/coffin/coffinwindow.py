@@ -32,7 +32,7 @@ def window_set(job, state):
     return Crypt(job, state)
 
 
-@picture("coffinwindow.jpg", scene=SCENE)
+@picture("coffinwindow.jpg", scene=SCENE, emitters="coffinroom")
 def coffinwindow(job):
     window_camera().use()
     crypt = Crypt(job)
@@ -40,7 +40,7 @@ def coffinwindow(job):
     background(job, "coffinwindow.jpg")
 
 
-@picture("coffinwindowbroken.jpg", "windowbreakcover.png", "bucketusewindow.jpg", scene=SCENE,
+@picture("coffinwindowbroken.jpg", "windowbreakcover.png", "bucketusewindow.jpg", scene=SCENE, emitters="coffinroom",
          kind="patch", base="coffinwindow.jpg")  # fmt: skip
 def broken(job):
     r = lambda n: job.rect(SCENE, n)  # noqa: E731
@@ -64,10 +64,9 @@ def broken(job):
             alpha[i, j] = np.clip((0.3 - d) / 0.006, 0, 1)
     files.save(np.dstack([colour, alpha * 255]), job.path("windowbreakcover.png"))
     # The bucket set on the sill under the hole, the rain pouring into it.
+    # It stands on the shelf under the window, not in the air before the wall.
     crypt = window_set(job, State(window_broken=True))
-    _, _, sill = hole_world()
-    at = Camera.active.hit(610, 500, origin=back.world(0, sill + 0.02), normal=(0, 0, 1))
-    pail = put(water_bucket(), at + (0, 0.08, 0), (0, 0, 20), 1.4)
+    pail = put(water_bucket(), crypt.shelf_top + (0, 0, 0.001), (0, 0, 20), 1.4)
     Camera.active.expect(pail, r("bucketusewindow.jpg"))
     overlay(job, "bucketusewindow.jpg", "coffinwindow.jpg", r("bucketusewindow.jpg"),
             [("coffinwindowbroken.jpg", big)])

@@ -15,6 +15,7 @@ import bmesh
 from mathutils import Matrix
 
 from coffinset import BACK, FIRE, SIDE, VIEW, Crypt, State, ashlar_block, fresh, iron_key, limestone, old_shield, old_shield_outline, recolour, sword
+from coffinset import SWORD_SCALE, hang_sword, sword_line
 from kit.blender import *
 
 # The tree room's set imports its own modules by plain name.
@@ -116,27 +117,29 @@ def hung_shield(swords):
     # inside: the paint the swords covered kept its colour, the rest faded in the light and smoke
     # of centuries, and a line of old grime marks where the steel's edges lay.
     out = np.full(len(v), 1.0)
-    for s in (-1, 1):
-        d = vec(np.sin(np.radians(38 * s)), np.cos(np.radians(38 * s)))
-        q = v[:, [0, 2]] - (0, -0.02)
-        along_, across = q @ d, q @ vec(-d[1], d[0])
-        blade = np.maximum(abs(across) - 0.026 * (1 - along_ / 0.7), np.maximum(-0.06 - along_, along_ - 0.5))
-        cross = np.maximum(abs(along_) - 0.014, abs(across) - 0.09)
-        grip = np.maximum(abs(across) - 0.016, np.maximum(along_, -0.2 - along_))
+    for k in (0, 1):
+        guard, d = sword_line(k)
+        sc = SWORD_SCALE
+        q = v[:, [0, 2]] - guard
+        along_, across = q @ d, q @ np.array((-d[1], d[0]))
+        blade = np.maximum(abs(across) - 0.026 * sc * (1 - along_ / (0.9 * sc)), np.maximum(-along_, along_ - 0.86 * sc))
+        cross = np.maximum(abs(along_) - 0.014 * sc, abs(across) - 0.1 * sc)
+        grip = np.maximum(abs(across) - 0.016 * sc, np.maximum(along_, -0.2 * sc - along_))
         out = np.minimum(out, np.minimum(blade, np.minimum(cross, grip)))
     inside = step(0.003, -0.003, out)[:, None] * front[:, None]
     edge = np.exp(-((out / 0.004) ** 2))[:, None] * front[:, None]
-    faded = c * 0.45 + np.array((0.36, 0.24, 0.19)) * 0.55  # the field, bleached and dusty
-    kept = c * 0.25 + np.array((0.2, 0.012, 0.01)) * 0.75  # the paint under the swords
+    faded = c * 0.7 + np.array((0.26, 0.1, 0.08)) * 0.3  # the field, a little bleached and dusty
+    kept = c * 0.3 + np.array((0.17, 0.01, 0.008)) * 0.7  # the deeper red under the swords
     rim = old_shield_outline(v) > -0.035
     c = np.where(rim[:, None], c, faded * (1 - inside) + kept * inside)
     c = c * (1 - 0.65 * edge * ~rim[:, None])
     tint.foreach_set("vector", c.astype("f").ravel())
     forms = []
-    for s in (-1, 1):
-        d = vec(np.sin(np.radians(38 * s)), np.cos(np.radians(38 * s)))
-        for t in (0.1, 0.32):
-            x, z = d[0] * t, -0.02 + d[1] * t
+    for k in (0, 1):
+        guard, d2 = sword_line(k)
+        d = vec(d2[0], d2[1])
+        for t in (0.12, 0.5):
+            x, z = guard + d2 * t
             # A forked iron cradle, standing out from the face, to take a blade.
             a = vec(x, -0.02, z)
             side = vec(-d[1], 0, d[0]) * 0.024
@@ -147,9 +150,8 @@ def hung_shield(swords):
             forms.append(moved(box((0.05, 0.014, 0.05), 0.004), a))
     build("cradles", mat.iron(0.35), forms).parent = sh
     for k in range(swords):
-        s = -1 if k == 0 else 1
-        # As the room's shield hangs them: crossed at the hilts, the blades fanning up.
-        put(sword(), (0, -0.07 - 0.012 * k, -0.02), (0, -90 + s * 38, 0)).parent = sh
+        # As the room's shield hangs them: crossed a third of the way up the blades.
+        hang_sword(k).parent = sh
     return sh
 
 

@@ -1,7 +1,10 @@
 """The third scene of the ending: the battle, seen from the castle's wall walk. Between the
-battlements the two armies clash on the horizon under the burning sky; the game draws the sky and
-the armies behind this picture, which its mask cuts away above the parapet and in the gaps."""
+battlements the two armies clash on the horizon under the burning sky; two of the summoned
+soldiers stand at the parapet with their backs to us, one with his company's banner, one with an
+arm thrown up to signal the charge. The game draws the sky and the armies behind this picture,
+which its mask cuts away above the parapet, in the gaps and round the two men."""
 
+import army
 from castle import merlons, tower
 from storyset import framed, save_mask
 from kit.blender import *
@@ -26,6 +29,11 @@ def end3(job):
     for k in range(5):
         x = -4.5 + k * 1.9 + r.normal(0, 0.2)
         build("spear", mat.wood(), [tube([(x, 5.5, 0), (x + 0.12, 5.72, 2.4)], 0.022, 5)], 0)
+    # Two of the summoned army at the parapet, looking out over the battle.
+    cell = 0.01 if not job.draft else 0.016
+    livery = (army.LIVERIES[1],)
+    army.kinds(("stand",), 176, cell, 1, weapon="banner", colours=livery)[0].place((-2.17, 5.3, 0), 176)
+    army.kinds(("hail",), 177, cell, 1, weapon="spear", colours=livery)[0].place((2.36, 5.3, 0), 184)
     # A torch burning on the walk, out of sight to the left.
     light((-5.2, 3.8, 1.9), TORCH, 110, 0.2)
     light((0, -3, 5), (0.85, 0.55, 0.45), 80, 2.0)

@@ -7,7 +7,7 @@ from kit.blender import *
 SCENE = "shieldroom"
 
 
-@picture("shieldroom.jpg", scene=SCENE)
+@picture("shieldroom.jpg", scene=SCENE, emitters=True)
 def shieldroom(job):
     VIEW.use()
     room = Room(job)
@@ -17,7 +17,7 @@ def shieldroom(job):
     background(job, "shieldroom.jpg")
 
 
-@picture("shieldafarpos{1-4}.jpg", scene=SCENE, kind="patch", base="shieldroom.jpg")
+@picture("shieldafarpos{1-4}.jpg", scene=SCENE, kind="patch", base="shieldroom.jpg", emitters=True)
 def afar(job):
     for angle in (1, 2, 3, 4):
         reset()
@@ -28,7 +28,7 @@ def afar(job):
         patch(job, name, "shieldroom.jpg", job.rect(SCENE, name))
 
 
-@picture("shielddooranim{1-6}.jpg", scene=SCENE, kind="clip", base="shieldroom.jpg")
+@picture("shielddooranim{1-6}.jpg", scene=SCENE, kind="clip", base="shieldroom.jpg", emitters=True)
 def door(job):
     for frame in range(1, 7):
         reset()

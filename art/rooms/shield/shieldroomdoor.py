@@ -9,7 +9,7 @@ from kit.blender import *
 SCENE = "shieldroomdoor"
 
 
-@picture("shieldroomdoor.jpg", scene=SCENE)
+@picture("shieldroomdoor.jpg", scene=SCENE, emitters="shieldroom")
 def shieldroomdoor(job):
     door_camera().use()
     Room(job, State(close="door"))
@@ -17,7 +17,7 @@ def shieldroomdoor(job):
 
 
 @picture("shieldroomshield.jpg", "shieldroomshieldmask.jpg", scene=SCENE, kind="patch",
-         base="shieldroomdoor.jpg")
+         base="shieldroomdoor.jpg", emitters="shieldroom")
 def shield(job):
     """The shield upright, cut from the close-up's frame with its lighting; the mask is white on
     the shield and black round it, so the door shows through as it turns."""

@@ -25,18 +25,18 @@ def lever_frames(job, side, scene, stem, base):
         patch(job, name, base, job.rect(scene, name))
 
 
-@picture("shieldroomleftshield.jpg", scene=SCENE)
+@picture("shieldroomleftshield.jpg", scene=SCENE, emitters="shieldroom")
 def shieldroomleft(job):
     wall_background(job, "left", "shieldroomleftshield.jpg")
 
 
-@picture("leftswitch{1-6}.jpg", scene=SCENE, kind="clip", base="shieldroomleftshield.jpg")
+@picture("leftswitch{1-6}.jpg", scene=SCENE, kind="clip", base="shieldroomleftshield.jpg", emitters="shieldroom")
 def lever(job):
     lever_frames(job, "left", SCENE, "leftswitch", "shieldroomleftshield.jpg")
 
 
 @picture("shieldmarkerhorz.png", "shieldmarkerdiag1.png", "shieldmarkerdiag2.png",
-         "shieldmarkervert.png", scene=SCENE, kind="sprite")
+         "shieldmarkervert.png", scene=SCENE, kind="sprite", emitters="shieldroom")
 def markers(job):
     """Each marker alone at the board's own scale, lit as the boards light them."""
     for shape, name, width in (("horizontal", "shieldmarkerhorz.png", 88),

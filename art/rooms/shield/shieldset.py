@@ -14,6 +14,7 @@ from dataclasses import dataclass, replace
 from functools import lru_cache
 
 from kit.blender import *
+from kit.emitters import emitters
 from kit.blender.materials import Graph
 from kit.blender.masonry import STONES
 
@@ -38,7 +39,7 @@ SHIELD_PX = 480  # the shield's height on the close-up
 BOARD_SCALE = 580  # close-up screen units per metre of board
 BOARD_CENTRE = (570, 285)  # the board's middle in the close-ups
 HUB_BOARDS = {"left": (278, 275), "right": (859, 275)}  # the plates' middles; the levers lie outward
-TORCHES = {"left": (353, 152), "right": (783, 152)}
+TORCHES = {"left": "fireE1", "right": "fireE2"}  # the room's flames over its two torches
 LEVER_X = {"left": 238, "right": 898}
 LEVER_Y = 294
 
@@ -576,10 +577,13 @@ class Room:
         for i in range(8):
             pieces.append(moved(box((DOOR_W + 0.2, 0.34, 0.2), 0.02, GRANITE[3] * 0.8),
                                 (0, BACK + 0.4 + 0.34 * i, -0.1 - 0.2 * i)))
-        pieces += [moved(box((0.3, 4, 5.0), 0.02, GRANITE[1] * 0.6), (x, BACK + 2.1, 1.0)) for x in (-1.25, 1.25)]
-        pieces.append(moved(box((2.6, 0.3, 6.0), 0.02, GRANITE[0] * 0.3), (0, BACK + 4.2, 0.0)))
         pieces.append(moved(box((2.6, 4.0, 0.3), 0.02, GRANITE[0] * 0.5), (0, BACK + 0.7 + 2.0, DOOR_H - 0.3)))
         build("stair", mat.stone(), pieces)
+        # The passage's walls and its far end, dressed like the room's, going down with the steps.
+        for a, b, seed in (((-1.1, BACK + 0.1), (-1.1, BACK + 4.1), 61), ((1.1, BACK + 4.1), (1.1, BACK + 0.1), 62),
+                           ((-1.3, BACK + 4.05), (1.3, BACK + 4.05), 63)):
+            ob = granite(Wall(a, b, DOOR_H + 2.2, seed), seed)
+            ob.location.z -= 2.0
         if self.state.opened > 0:
             light((0.2, BACK + 3.2, -1.5), TORCH, 30 * self.state.opened, 0.3, haze=0.6)
 
@@ -614,7 +618,8 @@ class Room:
     def lights(self, left, right):
         close = self.state.close
         for side, wall in (("left", left), ("right", right)):
-            x, y = TORCHES[side]
+            # The torch's head right under the flame the room burns there.
+            x, y = emitters(self.job, "shieldroom", TORCHES[side])[0].centre
             p = VIEW.hit(x, y, wall.world(0, 0, 0.26), wall.rot[:, 1])
             if close:
                 light(p + (0, 0, 0.15), TORCH, 70, 0.15)

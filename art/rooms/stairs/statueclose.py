@@ -15,8 +15,9 @@ import bpy
 from mathutils import Matrix
 
 from orbglow import glowing
-from statueset import GREY, Room, State, corded, robed_figure
+from statueset import Room, State
 from statueparts import HELD, add_hands, bracelet_form, on_statue
+from statueroom import carve_statue, restone
 from kit.blender import *
 
 SCENE = "stairsstatueclose"
@@ -67,50 +68,16 @@ def left_elbow(job, statue):
     return wrist + unit(at - wrist) * FOREARM_LENGTH, at
 
 
-def cone(p, a, b, ra, rb):
-    q, d = p - a, b - a
-    t = np.clip(q @ d / (d @ d), 0, 1)
-    return np.linalg.norm(q - t[..., None] * d, axis=-1) - (ra + (rb - ra) * t)
-
-
-def reaching_statue_form(elbow):
-    """The room's statue (the same robe, hood and cord) with its arms reaching further forward
-    to the ball, the left elbow at `elbow` and the right one its mirror: monk's sleeves from the
-    shoulders to short of halfway down the forearms, the bare forearms going on to the hands'
-    wrists."""
+def reaching_arms(elbow):
+    """The arms reaching further forward to the ball than the room's, the left elbow at `elbow`
+    and the right one its mirror: each its shoulder, elbow, sleeve's mouth (short of halfway down
+    the forearm) and the hands' wrist."""
     _, wrists = held_and_wrists()
     arms = []
     for s, wrist in zip((-1, 1), wrists):
-        shoulder = vec(s * 0.24, 0.0, 1.45)
         e = elbow * (s, 1, 1)
-        arms.append((shoulder, e, e + (wrist - e) * 0.42, wrist))
-
-    def field(p):
-        body = robed_figure(p)
-        for shoulder, e, cuff, wrist in arms:
-            upper = rod(p, shoulder, e, 0.08)
-            # A monk's sleeve, widening to its mouth, its lower edge hanging below the forearm;
-            # cut off square at the cuff and hollow there, round the forearm coming out.
-            along_ = unit(cuff - e)
-            drop = vec(0, 0, -0.025)
-            sleeve = cone(p, e - along_ * 0.04, cuff + drop, 0.07, 0.088)
-            hang = egg(p, cuff - along_ * 0.08 + vec(0, 0, -0.07), (0.055, 0.06, 0.085))
-            sleeve = melt(0.04, sleeve, hang)
-            sleeve = np.maximum(sleeve, (p - cuff) @ along_)
-            sleeve = carve(0.01, sleeve, egg(p, cuff + drop, (0.06, 0.06, 0.06) + abs(along_) * 0.02))
-            fore = cone(p, e + (wrist - e) * 0.3, wrist, *FOREARM)
-            body = melt(0.03, body, upper, sleeve)
-            body = melt(0.012, body, fore)
-        return corded(p, body)
-
-    def tint(v):
-        n = noise(v, 3, 2)
-        # Grime gathered deep in the hood, about the face, as the room's view sees it in shadow.
-        deep = step(0.01, -0.03, egg(v, vec(0, -0.1, 1.73), (0.09, 0.1, 0.12)))
-        return np.outer((0.55 + 0.08 * n) * (1 - 0.6 * deep), GREY).astype("f")
-
-    lo = vec(-0.45, wrists[0][1] - 0.12, -0.02)
-    return sculpt(field, lo, vec(0.45, 0.42, 2.04), 0.007, tint)
+        arms.append((vec(s * 0.24, 0.0, 1.45), e, e + (wrist - e) * 0.42, wrist))
+    return arms
 
 
 def view(job, orb=True, bracelet=True):
@@ -125,16 +92,14 @@ def view(job, orb=True, bracelet=True):
     elbow, at = left_elbow(job, statue)
     print("KIT left elbow", elbow.round(3), "upper arm", np.linalg.norm(elbow - (0.24, 0, 1.45)).round(3),
           "bracelet behind the wrist", np.linalg.norm(at - wrists[1]).round(3))
-    made = build("statuereach", statue.material_slots[0].material, [reaching_statue_form(elbow)], 0)
-    old, statue.data = statue.data, made.data
-    bpy.data.objects.remove(made, do_unlink=True)
-    bpy.data.meshes.remove(old)
+    carve_statue(statue, reaching_arms(elbow), hands=False, bare=FOREARM, mouth=0.094, cell=0.006,
+                 face_cell=0.003)
     # The lamp and the sundial change with the puzzles, and this view has no pictures of that:
     # they stand out of its way.
     for key in ("lamp", "sundial"):
         for ob in [*room.objects[key].children_recursive, room.objects[key]]:
             bpy.data.objects.remove(ob, do_unlink=True)
-    hands = add_hands(statue)
+    hands = restone(add_hands(statue))
     hands.matrix_world = (statue.matrix_world @ Matrix.Translation(held)
                           @ Matrix(hands_turn()).to_4x4() @ Matrix.Translation(-HELD))
     if "ball" in room.objects:

@@ -10,6 +10,7 @@ import bpy
 from orbglow import glowing
 from statueset import Room, State
 from statueparts import HELD, MEDALLION, add_hands, add_medallion, bracelet_form, on_statue
+from statueroom import ARMS, carve_statue, restone
 from kit.blender import *
 
 SCENE = "stairsstatuecrystalball"
@@ -28,8 +29,12 @@ def view(job, ring=False, orb=True, bracelet=False):
     VIEW.aim(APPROX_BALL, *BALL_SEEN, 1.1).use()  # near enough for the set's mesh spacing
     room = Room(job, State(orb=orb, scroll=False))
     statue = room.objects["statue"]
+    # The arms go on into the close-up's own hands, which end at the sleeves' mouths.
+    carve_statue(statue, [(*arm[:3], HELD + vec(s * 0.125, 0.06, -0.03)) for s, arm in zip((-1, 1), ARMS)],
+                 hands=False, cell=0.006, face_cell=0.004)
     med, ring_ob = add_medallion(statue, ring)
-    add_hands(statue)
+    restone(med)
+    restone(add_hands(statue))
     bpy.context.view_layer.update()
     ball_at = on_statue(statue, HELD)
     if "ball" in room.objects:

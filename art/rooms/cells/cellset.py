@@ -332,7 +332,7 @@ class Cell:
         put(shackle(), at(-0.345, -0.09, 0.055), (68, 0, -CORNER_YAW - 5))
         return rock
 
-    def place_dynamite(self, yaw=60):
+    def place_dynamite(self, yaw=-10):
         """The bundle on the light spot, its fuse leading to where the close-up shows its tip.
         It lies across the slab's grain: laid along it, the moonbeam draws the bundle's shadow as
         a second edge beside the slab's own."""

@@ -633,16 +633,36 @@ class Hall:
         build("door frame", mat.stone(), [(v, f, c / STONES_MEAN * ASHLAR[2] * 1.1) for v, f, c in frame])
         self.door_leaf = rune_door(s.lit, s.door)
         put(self.door_leaf, (0, BACK + 0.05, DAIS))
-        # Beyond the door, the way on: a dim passage with a warm light at its end.
-        build("passage", mat.stone(), [
-            moved(box((2.6, 0.3, 4.2), 0.02, ASHLAR[3] * 0.9), (0, BACK + 4.5, DAIS + 2.1)),
-            moved(box((0.3, 4.4, 4.2), 0.02, ASHLAR[1]), (-1.25, BACK + 2.4, DAIS + 2.1)),
-            moved(box((0.3, 4.4, 4.2), 0.02, ASHLAR[1]), (1.25, BACK + 2.4, DAIS + 2.1)),
-            moved(box((2.6, 4.4, 0.2), 0.02, ASHLAR[0]), (0, BACK + 2.4, DAIS - 0.1)),
-        ])
+        # Beyond the door, the way on: a dim passage with a warm light at its end. Only the door's
+        # close-up sees it opened, and there it is the hall's own dressed stone, laid block by
+        # block, with a doorway at its end onto the firelit room beyond.
+        if self.close == "door" and s.lit:
+            self.passage()
+        else:
+            build("passage", mat.stone(), [
+                moved(box((2.6, 0.3, 4.2), 0.02, ASHLAR[3] * 0.9), (0, BACK + 4.5, DAIS + 2.1)),
+                moved(box((0.3, 4.4, 4.2), 0.02, ASHLAR[1]), (-1.25, BACK + 2.4, DAIS + 2.1)),
+                moved(box((0.3, 4.4, 4.2), 0.02, ASHLAR[1]), (1.25, BACK + 2.4, DAIS + 2.1)),
+                moved(box((2.6, 4.4, 0.2), 0.02, ASHLAR[0]), (0, BACK + 2.4, DAIS - 0.1)),
+            ])
         light((0.4, BACK + 3.8, DAIS + 2.2), TORCH, 60, 0.2)
         if s.lit and self.close != "door":
             light((0, BACK - 0.6, DAIS + PLAN_Z), RUNE_LIT, 25, 0.3, haze=1.2)
+
+    def passage(self):
+        """The passage behind the rune door: ashlar walls and a slab floor running on to a
+        doorway, and through it the far wall of the next room in its firelight."""
+        near, far, half, high = BACK + 0.25, BACK + 4.6, 1.15, DAIS + 3.4
+        ashlar((-half, near), (-half, far), high, 61)
+        ashlar((half, far), (half, near), high, 62)
+        ashlar((-half, far), (half, far), high, 63, openings=[(0.55, 1.75, DAIS - 0.1, DAIS + 2.5)])
+        chequer(-half, near - 0.05, half, far + 0.6, DAIS, 0.575, 64)
+        beams = [moved(box((2 * half + 0.2, 0.3, 0.3), 0.02, 0.7), (0, y, high - 0.15)) for y in np.arange(near + 0.6, far, 1.3)]
+        beams.append(moved(box((2 * half + 0.4, far - near + 0.4, 0.1), 0.01, 0.3), (0, (near + far) / 2, high + 0.05)))
+        build("passage ceiling", mat.wood(), beams)
+        ashlar((-3.0, far + 2.6), (3.0, far + 2.6), high + 1, 65)
+        chequer(-3.0, far + 0.5, 3.0, far + 2.6, DAIS, 0.6, 66)
+        light((0.3, far + 1.4, DAIS + 1.6), TORCH, 240, 0.3)
 
     def banners(self):
         for i, (x, y) in enumerate(((-2.6, BACK - 0.12), (2.6, BACK - 0.12))):

@@ -152,12 +152,20 @@ class Coals:
         self.view.expect(b, rect)
         # The same dark, rust-flecked iron ball as on the anvil and in the alcove, rougher from the
         # fire (polished, it would hold the lamp over the bed as one white blot). Its chain and
-        # shackle lie over the lumps, toward us, so that they show beside the ball.
-        for o in b.children:
+        # shackle, bare dark iron with a sheen as on the anvil, lie over the glowing hollow before
+        # it, toward us, so that they show beside the ball as dark links against the glow; this
+        # near, they are drawn heavy enough to be seen as links at all.
+        for o in list(b.children):
             if o.name.startswith("ball"):
                 o.data.materials[0] = fired_iron()
-            elif o.name.startswith(("chain", "shackle")):
-                o.location.z += 0.05
+            elif o.name.startswith("chain"):
+                bpy.data.objects.remove(o)
+            elif o.name.startswith("shackle"):
+                o.data.materials[0] = mat.iron(0.25)
+                o.location = (-0.05, -0.29, 0.05)
+        links = chain([(0.07, -0.06, 0.06), (0.1, -0.14, 0.05), (0.07, -0.22, 0.04), (0.01, -0.27, 0.04)], 0.12)
+        links.data.materials[0] = mat.iron(0.25)
+        links.parent = b
         b.location.z += lift * self.s
         return b
 

@@ -29,6 +29,9 @@ def pit(job, **state):
     hall.objects["lever"].scale = (LEVER_SCALE,) * 3
     VIEW.use()
     light(hall.mask_at + (-0.5, -1.0, 0.9), (1, 0.62, 0.35), 40, 0.15)
+    # The hall's right torch, up beyond the frame, picks out the lever's handle and plate so that
+    # it reads beside the shining mask and is not lost in the pillar's shade.
+    light(lever_at + vec(-0.35, -0.55, 0.5), (1, 0.66, 0.4), 80, 0.1, at=lever_at, cone=22)
     return hall
 
 

@@ -127,7 +127,9 @@ class DoorWall:
 
     def lever(self, side):
         pivot = wall_point(*LEVERS[side], 0.06)
-        static, handle = lever(side, getattr(self.state, side + "_pull"))
+        # Near to, the plate is old iron rusted nearly all over: bare patches on its flat face
+        # caught the light in bright flecks that read as a fault, not as wear.
+        static, handle = lever(side, getattr(self.state, side + "_pull"), rust=0.7)
         g = group("lever set " + side, static, handle)
         g.location = Vector(pivot)
         bpy.context.view_layer.update()

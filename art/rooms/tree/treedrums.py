@@ -142,7 +142,7 @@ def drum(side, turn=0.0, cell=0.006):
     return static, turning
 
 
-def lever(side, pull=0.0):
+def lever(side, pull=0.0, rust=0.5):
     """The lever beside a drum: an iron plate on the wall with a boss, and a handle that swings from
     up and outward (at rest) to down and outward. Returns (static, handle); origin the pivot, the
     wall toward +y."""
@@ -154,7 +154,7 @@ def lever(side, pull=0.0):
     plate += [tube(arc, 0.012, 8)]
     # A push rod from the plate down to the drum's corbel.
     rod = [tube([(-away * 0.06, 0.035, -0.2), (-away * 0.34, 0.0, -0.46)], 0.014, 8)]
-    static = group("lever plate " + side, build("lever plate iron " + side, mat.iron(0.5), plate + rod))
+    static = group("lever plate " + side, build("lever plate iron " + side, mat.iron(rust), plate + rod))
     bar = [tube([(0, -0.02, 0), (0.22, -0.02, 0)], (0.026, 0.02), 10),
            moved(tube([(0, 0.02, 0), (0, -0.05, 0)], 0.055, 16)),
            moved(tube([(0, -0.05, 0), (0, -0.066, 0)], (0.055, 0.035), 16))]  # fmt: skip

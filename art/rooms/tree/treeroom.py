@@ -127,12 +127,17 @@ def spear_clip(job):
     for i in range(9):
         sp.matrix_world = Matrix.Translation(Vector(lip - direction * (0.05 + 1.6 * rise[i]))) @ \
             Matrix(along(direction)).to_4x4() @ Matrix.Rotation(np.radians(90), 4, "Y")
-        if tip[i] < 1:
-            turn = Matrix.Translation(Vector(lip)) @ Matrix.Rotation(np.radians(-70 * tip[i]), 4, Vector(unit(np.cross(direction, (0, 0, 1))))) @ Matrix.Translation(-Vector(lip))
-            pot.matrix_world = turn @ Matrix.Translation((0.12 * tip[i], 0, 0.05 * tip[i])) @ home
-            pot.hide_render = False
-        else:
-            pot.hide_render = True
+        turn = Matrix.Translation(Vector(lip)) @ Matrix.Rotation(np.radians(-70 * min(tip[i], 1)), 4, Vector(unit(np.cross(direction, (0, 0, 1))))) @ Matrix.Translation(-Vector(lip))
+        pot.matrix_world = turn @ Matrix.Translation((0.12 * tip[i], 0, 0.05 * tip[i])) @ home
+        if i >= 7:
+            # Over the ledge's edge, on its way to where the falling pot's picture takes over.
+            seen = VIEW.project(np.array(pot.matrix_world.translation))
+            fall = job.rect(SCENE, "cauldronfall.png")  # where the game first shows it
+            want = seen + (np.array((fall.x, fall.y)) - seen) * (0.6 if i == 7 else 1.0)
+            plane = dict(origin=np.array(pot.matrix_world.translation), normal=(0, 1, 0))
+            shift = VIEW.hit(*want, **plane) - VIEW.hit(*seen, **plane)
+            pot.matrix_world = Matrix.Translation(Vector(shift)) @ pot.matrix_world
+        pot.hide_render = False
         bpy.context.view_layer.update()
         patch(job, f"cauldronspearanim{i + 1}.jpg", "treeroom.jpg", rect)
 

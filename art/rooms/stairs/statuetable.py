@@ -10,6 +10,7 @@ import bpy
 
 from orbglow import glowing
 from statueset import NET, NET_FOOT_Y, ROOM, Room, State, cage_form, hemp, net_bag
+from statueroom import carve_statue
 from kit.blender import *
 from kit.blender.icon import icon
 from kit.blender.output import grade, trace
@@ -76,6 +77,7 @@ def closeup(job, **state):
     VIEW.use()
     set_ = Room(job, State(**state))
     o = set_.objects
+    carve_statue(o["statue"], cell=0.008, face_cell=0.004)
     for key in ("net", "hung", "ropeend"):
         if key in o:
             bpy.data.objects.remove(o.pop(key), do_unlink=True)

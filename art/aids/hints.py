@@ -57,8 +57,8 @@ def cover(job):
     c.stroke()
     text_centred(c, "Tap to reveal", fold + (w - fold) / 2 - 6, h / 2 - 10, 58)
     c.fill()
-    c.set_source_rgba(*(np.array(RED) / 255), 1)
-    text_centred(c, "a hint", fold + (w - fold) / 2 - 6, h / 2 + 46, 32, italic=True)
+    c.set_source_rgba(*(np.array(RED) / 255 * 0.8), 1)
+    text_centred(c, "a hint", fold + (w - fold) / 2 - 6, h / 2 + 44, 40)
     c.fill()
     ink = canvas.picture()
     out = over(paper, ink)
@@ -89,19 +89,23 @@ def skip(job):
 
 @picture("hintscheckmark.png", scene=SCENE, kind="flat", engine="python")
 def tick(job):
-    """Done: a bold green tick, as if brushed, with the dark edge of the menus' lettering."""
+    """Done: a bold green tick, as if brushed, with the dark edge of the menus' lettering. It sits
+    in the upper right of its place, the panel's corner, clear of the hint's first line below."""
     s = 2
     w, h = 94 * s, 91 * s
 
+    def at(x, y):
+        return w * (0.28 + 0.8 * (x - 0.16)), h * (0.05 + 0.68 * (y - 0.16))
+
     def stroke(c, width):
         c.set_line_width(width)
-        c.move_to(w * 0.16, h * 0.54)
-        c.curve_to(w * 0.26, h * 0.6, w * 0.34, h * 0.7, w * 0.4, h * 0.8)
-        c.curve_to(w * 0.52, h * 0.52, w * 0.66, h * 0.32, w * 0.86, h * 0.16)
+        c.move_to(*at(0.16, 0.54))
+        c.curve_to(*at(0.26, 0.6), *at(0.34, 0.7), *at(0.4, 0.8))
+        c.curve_to(*at(0.52, 0.52), *at(0.66, 0.32), *at(0.86, 0.16))
         c.stroke()
 
-    body = shape_mask(w, h, lambda c: stroke(c, 20), 0.8)
-    edge = shape_mask(w, h, lambda c: stroke(c, 30), 0.8)
+    body = shape_mask(w, h, lambda c: stroke(c, 17), 0.8)
+    edge = shape_mask(w, h, lambda c: stroke(c, 26), 0.8)
     shadow = blur(np.roll(np.roll(edge, 4, 0), 3, 1), 4) * 0.7
     green = flat.ramp(fbm(w, h, 8, 87, 3), (0, (70, 150, 60)), (1, (150, 220, 110)))
     lit = relief(4 * blur(body, 2.5), green, gloss=0.25, depth=1.2)

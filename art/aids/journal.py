@@ -96,8 +96,8 @@ def paper(job):
     c.set_source_rgba(*(np.array(INK) / 255), 1)
     text_centred(c, "No entries yet", w / 2, h * 0.36, 40, italic=True)
     c.fill()
-    c.set_source_rgba(*(np.array(RED) / 255 * 0.9), 1)
-    text_centred(c, "the clues you find are copied here", w / 2, h * 0.8, 19, italic=True)
+    # The only guidance on the page, so in the body's ink and at a size read on a phone.
+    text_centred(c, "the clues you find are copied here", w / 2, h * 0.8, 25)
     c.fill()
     ink = canvas.picture()
     files.save(over(crop, ink), job.path("journalnoentries.jpg"))

@@ -105,9 +105,10 @@ def people(job, groups, seed):
                 pool[r.randint(len(pool))].place(at + (0.6, 0.1, 0), yaw + r.normal(0, 15), r.uniform(0.55, 0.65))
 
 
-# Where the near crowd stands, seen on the ground at the right, clear of the words laid over the
-# picture.
-NEAR = ((935, 585), (995, 600), (1050, 578), (960, 548), (1020, 556), (1090, 540))
+# Where the near crowds stand, seen on the ground at either side: clear of the text box and of
+# the continue arrow, which rests at x 970.
+NEAR = ((80, 585), (140, 600), (195, 570), (110, 545), (170, 532),
+        (1035, 575), (1080, 590), (1115, 560), (1050, 535), (1100, 525))  # fmt: skip
 
 
 def near(height, x, y):

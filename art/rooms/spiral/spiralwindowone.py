@@ -11,8 +11,9 @@ from kit.blender import *
 SCENE = "spiralwindowone"
 # The leaves' swing in the clip's seven frames, 1 open .. 7 shut. Swung in wide, the leaves stand
 # beside the opening, out of the picture, so the first four (shared by the three windows) never
-# show the emblem; the last three bring the leaves round to shut.
-SWING = (1.0, 0.85, 0.7, 0.55, 0.3, 0.15, 0.0)
+# show the emblem; the last three bring the leaves round to shut, in the same even steps as the
+# first four, so that they come in without a jump.
+SWING = (1.0, 0.85, 0.7, 0.55, 0.38, 0.19, 0.0)
 
 
 def window_set(job, state):

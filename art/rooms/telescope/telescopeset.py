@@ -77,11 +77,39 @@ def sky():
     """Night through the hatch: deep blue with a faint band of cloud and sharp stars."""
     g = mat.Graph()
     g.material.cycles.sample_as_light = False
-    clouds = g.ramp(g.noise(1.6, 4, 0.6, (1, 1, 2.0), 0.3), (0.4, (0.01, 0.025, 0.09)), (0.7, (0.07, 0.13, 0.3)))
-    cells = g("TexVoronoi", {"Vector": g.times(g("TexCoord", out="Object"), (60, 60, 60))}, out=0)
-    stars = g.ramp(cells, (0.0, (6.0, 6.0, 6.5)), (0.08, (0, 0, 0)))
+    clouds = g.ramp(g.noise(1.6, 4, 0.6, (1, 1, 2.0), 0.3), (0.45, (0.004, 0.01, 0.04)), (0.75, (0.03, 0.06, 0.16)))
+    # Stars big enough to stay stars through the hatch from across the room: a few bright ones,
+    # many faint.
+    cells = g("TexVoronoi", {"Vector": g.times(g("TexCoord", out="Object"), (9, 9, 9))}, out=0)
+    stars = g.ramp(cells, (0.0, (9.0, 9.0, 10.0)), (0.09, (0, 0, 0)))
+    fine = g("TexVoronoi", {"Vector": g.times(g("TexCoord", out="Object"), (22, 22, 22))}, out=0)
+    stars = g("VectorMath", {0: stars, 1: g.ramp(fine, (0.0, (2.5, 2.6, 3.0)), (0.1, (0, 0, 0)))}, operation="ADD")
     both = g("VectorMath", {0: clouds, 1: stars}, operation="ADD")
     return g("OutputMaterial", {0: g("Emission", {0: both})})
+
+
+def burning(t):
+    """The wall torch alight: a small flame standing in its cage, white-hot at its heart and
+    orange at its edges and tip. No flame of the room's own burns on it, so the picture carries it."""
+    def field(q):
+        w = 1 + 5 * np.clip(q[..., 2] - 0.03, 0, None)
+        q = q * np.stack([w, w, np.ones_like(w)], -1)
+        lick = 0.005 * np.sin(q[..., 2] * 90 + q[..., 0] * 60)
+        main = egg(q, (0, 0, 0.045), (0.042, 0.038, 0.085)) + lick
+        side = np.minimum(egg(q, (0.026, 0, 0.02), (0.02, 0.02, 0.05)), egg(q, (-0.024, 0.005, 0.015), (0.018, 0.018, 0.045)))
+        return np.minimum(main, side)
+
+    def heat(v):
+        z = v[:, 2:3]
+        half = 0.042 / (1 + 5 * np.clip(z - 0.03, 0, None))
+        edge = np.clip(abs(v[:, 0:1]) / half, 0, 1) ** 1.5
+        hot = vec(2.2, 1.0, 0.22) * (1 - edge) + vec(1.0, 0.24, 0.03) * edge
+        return hot * np.clip(1.35 - z / 0.12, 0.35, 1.2)
+
+    flame = build("flame", mat.glow(), [sculpt(field, (-0.07, -0.07, -0.03), (0.07, 0.07, 0.16), 0.004, heat)])
+    flame.visible_shadow = False
+    flame.parent = t
+    return t
 
 
 def leafy(rough=0.55):
@@ -546,7 +574,7 @@ class Room:
             o["broom"] = broom_laid()
         # A torch on the back wall left of the door, clear of the vine on its peg: from the door
         # it burns on bare wall, away from anything there is to take.
-        t = torch(60)
+        t = burning(torch(60))
         put(t, on_wall(*TORCH_AT, 0.26))
         # A star chart's brass ring hanging on the left wall, for the room's trade.
         armillary(vec(-2.75, 3.1, 0.0))

@@ -262,15 +262,19 @@ class Room:
         # The threshold stone.
         build("threshold", mat.stone(), [moved(stone((x1 - x0 + 0.2, 0.5, 0.12), 7, 0.02), ((x0 + x1) / 2, D + 0.05, 0.06))])
         self.door_leaf(x0, x1, door)
-        # Beyond the passage arch: a lit corridor turning right.
+        # Beyond the passage arch: a corridor of the same coursed stone, flagged, turning right
+        # toward the sphere room's torchlight; its far wall in shade, so the way reads as going on
+        # round the corner rather than ending at a lit face.
         p0, p1 = back.world(passage.u0, 0)[0], back.world(passage.u1, 0)[0]
-        build("sphere passage", mat.stone(), [
-            moved(box((p1 - p0 + 1.4, 2.2, 0.1), tint=(0.3, 0.26, 0.22)), ((p0 + p1) / 2 + 0.5, D + 1.2, 0.0)),
-            moved(box((0.1, 2.2, 3.2), tint=(0.32, 0.28, 0.24)), (p0 - 0.05, D + 1.2, 1.6)),
-            moved(box((p1 - p0 + 1.4, 0.1, 3.2), tint=(0.36, 0.3, 0.26)), ((p0 + p1) / 2 + 0.5, D + 2.3, 1.6)),
-            moved(box((p1 - p0 + 1.4, 2.2, 0.1), tint=(0.2, 0.18, 0.16)), ((p0 + p1) / 2 + 0.5, D + 1.2, 2.6)),
-        ])
-        light((p1 + 0.5, D + 1.4, 1.4), (1.0, 0.62, 0.32), 40, 0.8)
+        far, right = D + 2.3, p1 + 1.9
+        beyond = [flagstones(p0 - 0.1, D + 0.2, right, far, 45),
+                  Wall((p0 - 0.05, D + 0.2), (p0 - 0.05, far), 3.2, 46).build(),
+                  Wall((p0 - 0.1, far), (right, far), 3.2, 47).build()]
+        for ob in beyond:
+            buff(ob, (0.5, 0.42, 0.34))  # out of the den's light: the same stone, in shade
+        build("sphere passage roof", mat.plain(0.9), [moved(box((right - p0 + 0.4, far - D - 0.45, 0.1), tint=0.05), ((p0 + right) / 2, (D + 0.45 + far) / 2, 2.6))])
+        # The torchlight round the corner, low, falling along the flags toward the arch.
+        light((right - 0.2, D + 1.0, 0.9), (1.0, 0.62, 0.32), 70, 0.3)
 
     def door_leaf(self, x0, x1, arch):
         """Oak planks under iron straps, hinged on the left, swung in by the state's angle."""

@@ -123,13 +123,23 @@ def symbols(job):
     beneath = [("coffinopen.jpg", r("coffinopen.jpg"))]
     crypt = close_set(job, replace(OPEN, symbols=1))
     glyphs = crypt.objects["glyphs"]
+    # From here the four stand a few points right of this small picture's middle: slid along the
+    # breast to its middle, so that no stroke is cut at its edge.
+    glyphs.location.x -= 0.018
     Camera.active.expect(glyphs, r("coffinarmorsymbolsreveal.jpg"))
-    # Their lamp would light the plate far beyond this small picture and leave a lit box round
-    # them in the game: from here they glow by their own light, with the aura in the air, and
-    # the narrow fade keeps the strokes near the picture's edges.
+    # Their lamp, and their own glow falling on the plate, would light it far beyond this small
+    # picture and leave a lit box round them in the game: from here they only shine, with the
+    # aura in the air, and the narrow fade keeps the strokes near the picture's edges.
+    glyphs.visible_diffuse = glyphs.visible_glossy = glyphs.visible_transmission = False
+    # And so bright, their bloom would spread to the picture's edges and be cut there: they burn
+    # a pale gold a little over white, and the aura gives them their glow.
+    tint = glyphs.data.attributes["tint"].data
+    c = np.empty(len(tint) * 3, "f")
+    tint.foreach_get("vector", c)
+    tint.foreach_set("vector", (c * 0.15).astype("f"))
     centre = Vector(np.mean(world_points(glyphs), 0))
     for ob in list(bpy.context.scene.objects):
         if ob.type == "LIGHT" and (ob.location - centre).length < 0.2:
             bpy.data.objects.remove(ob)
     overlay(job, "coffinarmorsymbolsreveal.jpg", BASE, r("coffinarmorsymbolsreveal.jpg"), beneath,
-            feather=6, aura=(448, 242, 11, 7, (1.0, 0.72, 0.35), 0.7))
+            feather=4, aura=(448, 242, 11, 7, (1.0, 0.72, 0.35), 0.7))

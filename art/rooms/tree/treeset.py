@@ -571,7 +571,9 @@ class TreeRoom:
                 ((0.44, 0.02, 0.4), (0, -0.01, 0)), ((0.02, 0.34, 0.4), (-0.21, -0.17, 0)),
                 ((0.02, 0.34, 0.4), (0.21, -0.17, 0)), ((0.44, 0.34, 0.02), (0, -0.17, 0.19)),
                 ((0.44, 0.34, 0.02), (0, -0.17, -0.19)))]),
-            build("inside", mat.plain(0.9), [moved(box((0.4, 0.01, 0.36), 0.003, 0.05), (0, -0.025, 0))]),
+            # The back inside, three boards in the roof's shadow.
+            build("inside", mat.wood(), [moved(box((0.128, 0.01, 0.36), 0.003, (0.34, 0.27, 0.21)), (x, -0.025, 0))
+                                         for x in (-0.134, 0.0, 0.134)]),
             put(build("roof", mat.wood(), [box((0.3, 0.42, 0.025), 0.006, 0.7)]), (-0.12, -0.17, 0.25), (0, -35, 0)),
             put(build("roof", mat.wood(), [box((0.3, 0.42, 0.025), 0.006, 0.7)]), (0.12, -0.17, 0.25), (0, 35, 0)),
             # The post stops under the floor, so none of it shows in the box when it stands open.

@@ -1,11 +1,14 @@
 """The first scene of the ending: through the gateway, the realm where the army has waited. The
-prisoner stands small on the slope below the gateway, the spire in hand, looking down into the
-valley; great crystals glow and fade in turn round it, and red flares cross the strange sky.
+prisoner stands small on the slope below the gateway, the staff in hand, looking down into the
+valley, where the army stands in its companies as it has stood for centuries, spears and banners
+up, and every man of it turns to watch the newcomer; great crystals glow and fade in turn round
+it, and red flares cross the strange sky.
 """
 
-from realm import VIOLET, Realm, sun
+import army
+from realm import VIOLET, Realm, carried_staff, orb_light, sun
 from hooded import hooded
-from storyset import coverage, cutout, orb, rift, rift_sheet, spire
+from storyset import coverage, cutout, rift, rift_sheet
 from kit.blender import *
 import hooded as hooded_set
 import realm
@@ -35,6 +38,27 @@ def outcrop(top, seed, spread=1.4):
     build("outcrop", mat.stone(), [weather(join(forms), 0.1)], 30)
 
 
+# The army's companies in the valley: where the camera sees the middle of each front, how far off
+# it is (m), its rows and its men to a row.
+COMPANIES = ((690, 26, 4, 9), (860, 28, 4, 10), (620, 40, 5, 12), (790, 44, 5, 13), (960, 42, 5, 10),
+             (700, 62, 6, 18), (900, 66, 6, 16))  # fmt: skip
+
+
+def host(job, realm_, watched):
+    """The army standing in its companies below, each man turned toward the point `watched`."""
+    cell = 0.022 if not job.draft else 0.03
+    fronts = []
+    for x, d, rows, per_row in COMPANIES:
+        ray = VIEW.ray(x, 330)
+        fronts.append((VIEW.pos + ray * d / np.linalg.norm(ray[:2]), rows, per_row))
+
+    def facing(p, r):
+        to = watched - p
+        return np.degrees(np.arctan2(to[0], -to[1])) + r.normal(0, 12)
+
+    army.host(fronts, realm_.height, facing, 120, ("stand", "turned", "lean"), cell, 1.3)
+
+
 def build_scene(job, lit=()):
     VIEW.use()
     realm = Realm(job, VIEW, lit)
@@ -54,15 +78,19 @@ def build_scene(job, lit=()):
     light(wall.world(0.45 + half, 1.6, 1.2), VIOLET, 120, 1.0)
     outcrop(g + (0, 0.3, 0), 93, 2.4)
     man = hooded(look=(0, -10), cell=0.006 if not job.draft else 0.01)
-    staff, tip = spire(1.5)
-    put(staff, (-0.2, -0.1, 0.05), (0, -4, 0))
-    glow = orb(tip + (-0.2 - 0.1, -0.1, 0.05), 0.05, power=3)
-    figure = group("wanderer", man, staff, glow)
-    put(figure, feet, (0, 0, 180 + 20))
+    staff, orb_local = carried_staff(1.4, 1.1)
+    put(staff, (-0.19, -0.12, 0.02), (0, -3, 0))
+    glow = orb_light(turn(y=-3) @ orb_local + (-0.19, -0.12, 0.02), 3, 0.05, 1.0)
+    figure = group("wanderer", man, staff)
+    glow.parent = figure
+    put(figure, feet, (0, 0, 140))  # turned down the slope toward the army
+    host(job, realm, feet)
     VIEW.expect(figure, job.rect(SCENE, FIGURE))
     sun((-0.3, -1.0, -0.45), (0.8, 0.55, 0.9), 2.2)
     sun((0.5, 1.0, -0.6), (0.4, 0.45, 0.8), 0.5, 20)
     light(feet + (-3, -4, 4), (1.0, 0.6, 0.5), 60, 1.0)
+    # The low light of the strange sky behind us, on the faces turned toward the newcomer.
+    sun((-0.5, -0.8, 0.3), (0.85, 0.62, 0.9), 1.1, 10)
     return realm, figure
 
 
@@ -75,7 +103,7 @@ def end1(job):
 @picture("endlight{1-4}.jpg", scene=SCENE, kind="patch", base=BASE)
 def lights(job):
     for k, name in LIGHTS.items():
-        fresh(realm, hooded_set)
+        fresh(realm, hooded_set, army)
         build_scene(job, lit=(k,))
         patch(job, name, BASE, job.rect(SCENE, "images/" + name), 30)
 

@@ -525,9 +525,12 @@ class Graveyard:
                 if abs(yy) > 0.36 or (zz > 0.595 and np.hypot(yy, zz - 0.595) > 0.36):
                     continue
                 a = vec(face_x + 0.002, centre_y + yy, zz)
-                crust.append(moved(sculpt(lambda p: egg(p, (0, 0, 0), (0.004, 0.02, 0.016)), (-0.01, -0.03, -0.03), (0.01, 0.03, 0.03), 0.006),
-                                   a, (r.uniform(0, 360), 0, 0))[:2] + (vec(0.08, 0.085, 0.05) * r.uniform(0.5, 1.4),))
-            build("grime", mat.stone(True), crust, 0)
+                # Patches of lichen and dirt, paler and darker by turns across the face, dry, with
+                # the flakes close enough that no bare stone glints between them.
+                patchy = 0.75 + 0.5 * noise(a[None], 6, 2)[0]
+                crust.append(moved(sculpt(lambda p: egg(p, (0, 0, 0), (0.004, 0.024, 0.019)), (-0.01, -0.03, -0.03), (0.01, 0.03, 0.03), 0.006),
+                                   a, (r.uniform(0, 360), 0, 0))[:2] + (vec(0.08, 0.085, 0.05) * patchy * r.uniform(0.8, 1.15),))
+            build("grime", mat.stone(), crust, 0)
         else:
             ob = build("numerals", mat.glow() if s.glow else gilt(), [(v, f, GLOW if s.glow else GILT) for v, f, _ in lines], 40)
             self.objects["numerals"] = ob

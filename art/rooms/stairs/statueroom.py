@@ -1,5 +1,6 @@
 """The statue room as the stairs hall's right doorway opens on it, and the small pictures that
-show from afar what has been done in its close-ups.
+show from afar what has been done in its close-ups; and the statue as carved, which every view of
+it swaps in for the set's plain figure (below).
 
 The scroll's picture lies over the table until the scroll is taken, so the room's own picture
 shows the table bare and the scroll's picture is the one that carries it.
@@ -174,7 +175,8 @@ def hands_field(p, ball=BALL_AT):
             tip = vec(s * (R + 0.006) * 0.9, a * 0.052 - 0.006, R * (0.2 - 0.07 * abs(k - 1.5)))
             r_ = 0.0105 - 0.0008 * abs(k - 1.5)
             parts += [rod(q, base, mid, r_), rod(q, mid, tip, r_ * 0.9)]
-        thumb = [vec(s * 0.05, -0.035, -R * 0.7), vec(s * (R * 0.8), -R * 0.7, -R * 0.35), vec(s * (R * 0.62), -R * 0.85, -R * 0.05)]
+        # The thumbs lie along the ball's underside, so that nothing crosses its face.
+        thumb = [vec(s * 0.05, -0.035, -R * 0.75), vec(s * (R * 0.62), -R * 0.62, -R * 0.62), vec(s * (R * 0.32), -R * 0.8, -R * 0.6)]
         parts += [rod(q, thumb[0], thumb[1], 0.013), rod(q, thumb[1], thumb[2], 0.011)]
     hands = melt(0.008, *parts)
     return carve(0.004, hands, np.linalg.norm(q, axis=-1) - R)
@@ -260,7 +262,7 @@ def stone_tint(v, n, hollow, seed=0):
     vein = np.exp(-(np.abs(noise(v * (1, 1, 0.4) + off, 3, 3)) / 0.035) ** 2)
     c = blend(c, c * 0.72, 0.5 * vein)
     # Streaks of grime run down from the hood, the shoulders and the sleeves.
-    streak = step(0.05, 0.45, noise(v * (1, 1, 0.05) + off, (16, 16, 16), 2))
+    streak = step(0.0, 0.35, noise(v * (1, 1, 0.05) + off, (16, 16, 16), 2))
     streak = streak * step(0.1, 1.2, v[:, 2]) * (0.55 + 0.45 * step(0.2, -0.5, n[:, 2]))
     c = blend(c, np.array(GRIME), 0.75 * streak)
     c = blend(c, np.array(GRIME), 0.85 * hollow ** 0.8)
@@ -285,7 +287,7 @@ def restone(ob, seed=2):
     me.vertices.foreach_get("co", v)
     me.vertices.foreach_get("normal", n)
     v, n = v.reshape(-1, 3), n.reshape(-1, 3)
-    c = stone_tint(v, n, np.full(len(v), 0.22), seed)
+    c = stone_tint(v, n, np.full(len(v), 0.3), seed)
     me.attributes["tint"].data.foreach_set("vector", c.ravel())
     me.materials.clear()
     me.materials.append(carved_stone())
@@ -327,6 +329,42 @@ def carve_statue(statue, arms=ARMS, hands=True, bare=(0.034, 0.028), mouth=0.11,
     return statue
 
 
+def confine(lamp_light, rect):
+    """Lets the lit lamp's light die away before it reaches the edge of its picture, beyond which
+    the room is drawn unlit: it fades out short of the nearest surface the camera sees along the
+    picture's right, top and bottom edges and outside them (the left edge is the screen's)."""
+    bpy.context.view_layer.update()
+    graph = bpy.context.evaluated_depsgraph_get()
+    x0, y0, x1, y1 = rect.box
+    seen = [(x, y) for x in np.linspace(x1, x1 + 120, 7) for y in np.linspace(0, 640, 33)]
+    seen += [(x, y) for x in np.linspace(x0, x1, 12) for y in (*np.linspace(y1, y1 + 120, 5), *np.linspace(y0 - 60, y0, 4))]
+    at = np.array(lamp_light.location)
+    near = np.inf
+    for x, y in seen:
+        hit, p, *_ = bpy.context.scene.ray_cast(graph, Vector(ROOM.pos), Vector(ROOM.ray(x, y)))
+        if hit:
+            near = min(near, np.linalg.norm(np.array(p) - at))
+    data = lamp_light.data
+    data.use_nodes = True
+    nodes, links = data.node_tree.nodes, data.node_tree.links
+    reach = nodes.new("ShaderNodeMapRange")
+    reach.interpolation_type = "SMOOTHSTEP"
+    # Brighter near the flames, so that the pool it lights about the lamp stays as warm.
+    for name, value in (("From Min", 0.2 * near), ("From Max", near), ("To Min", 1.8), ("To Max", 0.0)):
+        reach.inputs[name].default_value = value
+    links.new(nodes.new("ShaderNodeLightPath").outputs["Ray Length"], reach.inputs["Value"])
+    links.new(reach.outputs["Result"], nodes["Emission"].inputs["Strength"])
+    # On the wall behind, the same light in a soft cone aimed into the corner behind the lamp,
+    # opening no wider than the picture.
+    def seen_at(x, y):
+        return np.array(bpy.context.scene.ray_cast(graph, Vector(ROOM.pos), Vector(ROOM.ray(x, y)))[1])
+
+    middle, edge = seen_at(LAMP_X - 40, 250), seen_at(x1 - 14, 250)
+    half = np.degrees(np.arccos(unit(middle - at) @ unit(edge - at)))
+    light(at, FLAME, lamp_light.data.energy * 1.6, 0.08, at=middle, cone=2 * half)
+    print("KIT the lamp's light dies away by", round(near, 2), "m; on the wall within", round(2 * half), "degrees")
+
+
 def room(job, **state):
     reset()
     ROOM.use()
@@ -352,6 +390,7 @@ def room(job, **state):
         # The flames' light goes with the lamp.
         if l.type == "LIGHT" and tuple(np.round(l.data.color, 2)) == FLAME:
             l.location = Vector(foot + (vec(*l.location) - before) * k)
+            confine(l, job.rect(SCENE, "lamplitdoorafar.jpg"))
     if "ball" in set_.objects:
         # No light thrown from here: the picture of the hands once the ball is gone is too small
         # to carry a glow on the robe about them.

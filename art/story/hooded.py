@@ -60,24 +60,24 @@ def _at(x, y, z):
     return vec(*HEAD) + (x, y, z)
 
 
-def face_field(q, gaunt=1.0):
+def face_field(q, gaunt=1.6):
     """The head, from crown to the root of the neck, in head space: the skull, the planes of the
     face, the brow over deep sockets, the nose, the lips and the chin. `gaunt` hollows the cheeks."""
     e = lambda c, r: egg(q, _at(*c), r)  # noqa: E731
     skull = melt(
         0.03,
         e((0, 0.012, 0.03), (0.074, 0.094, 0.088)),
-        e((0, -0.03, -0.03), (0.064, 0.072, 0.08)),  # the mass of the face
-        e((0, -0.03, -0.085), (0.052, 0.058, 0.04)),  # the jaw
+        e((0, -0.03, -0.03), (0.058, 0.072, 0.08)),  # the mass of the face
+        e((0, -0.028, -0.085), (0.047, 0.058, 0.04)),  # the jaw
         e((0, -0.07, -0.108), (0.022, 0.02, 0.02)),  # the chin
-        e((-0.045, -0.058, -0.012), (0.024, 0.022, 0.018)),  # cheekbones
-        e((0.045, -0.058, -0.012), (0.024, 0.022, 0.018)),
+        e((-0.044, -0.06, -0.006), (0.022, 0.02, 0.015)),  # cheekbones, high and hard
+        e((0.044, -0.06, -0.006), (0.022, 0.02, 0.015)),
         rod(q, _at(-0.042, -0.08, 0.024), _at(0.042, -0.08, 0.024), 0.012),  # the brow
         rod(q, _at(0, 0.02, -0.08), _at(0, 0.03, -0.22), 0.048),  # the neck
     )
     # Hollows under the cheekbones.
     for s in (-1, 1):
-        skull = carve(0.02, skull, e((0.06 * s, -0.06, -0.055), (0.018, 0.02, 0.022)) + 0.012 * (1 - gaunt))
+        skull = carve(0.02, skull, e((0.056 * s, -0.062, -0.05), (0.02, 0.022, 0.024)) + 0.012 * (1 - gaunt))
     # The sockets, and the upper lids over the eyes.
     for s in (-1, 1):
         skull = carve(0.012, skull, e((0.03 * s, -0.09, 0.004), (0.02, 0.02, 0.012)))
@@ -117,7 +117,7 @@ def face_tint(v, base=SKIN):
     c = c * (1 + 0.25 * warm)[:, None] * (1, 0.86, 0.82)
     c = c + (0.06, 0.0, 0.0) * np.clip(warm, 0, 1)[:, None]
     sockets = np.exp(-d((-0.03, -0.08, 0.0), 0.02) ** 2) + np.exp(-d((0.03, -0.08, 0.0), 0.02) ** 2)
-    c = c * (1 - 0.35 * np.clip(sockets, 0, 1))[:, None]
+    c = c * (1 - 0.5 * np.clip(sockets, 0, 1))[:, None]
     # Brows, a shadow of beard on the jaw and lip, and the hair falling from under the hood.
     hair = vec(0.07, 0.045, 0.03)
     brows = np.exp(-d((-0.033, -0.088, 0.021), (0.022, 0.02, 0.006)) ** 4) + np.exp(-d((0.033, -0.088, 0.021), (0.022, 0.02, 0.006)) ** 4)
@@ -199,7 +199,7 @@ class Pose:
         self.hands = {}
         up = vec(0, 0, 1)
         for s in (-1, 1):
-            shoulder = bowed(vec(0.2 * s, 0.01, 1.35), self.bend)
+            shoulder = bowed(vec(0.182 * s, 0.01, 1.335), self.bend)
             if arm == "strike":
                 c, axis, r = strike_point(STRIKE_GRIPS[0 if s == 1 else 1]), turn(x=STRIKE_TILT) @ up, STAFF_RADIUS
                 pole = vec(0.45, 0.2, -1) if s == 1 else vec(-0.4, 0.1, -1)
@@ -207,12 +207,12 @@ class Pose:
                 c, axis, r = vec(*arm), up, STAFF_RADIUS
                 pole = vec(0.7, 0.2, -0.7)
             elif hold is not None:
-                # Cupped under the thing held.
-                c, axis, r = vec(*hold) + (0.05 * s, 0.0, -0.035), vec(0, -1, 0), 0.03
+                # Cupped under the thing held, one from either side.
+                c, axis, r = vec(*hold), vec(0, -1, 0), "cup"
                 pole = vec(0.5 * s, 0.3, -0.8)
             else:
-                c, axis, r = vec(0.235 * s, -0.06, 0.79), unit(vec(0.1 * s, -1, 0.15)), None
-                pole = vec(0.3 * s, 0.4, -0.2)
+                c, axis, r = vec(0.215 * s, -0.05, 0.8), unit(vec(0.1 * s, -1, 0.1)), None
+                pole = vec(0.3 * s, 0.5, -0.2)
             self.hands[s] = (shoulder, c, unit(axis), r, unit(pole))
 
     def wrist(self, s):
@@ -220,6 +220,8 @@ class Pose:
         shoulder, c, axis, r, pole = self.hands[s]
         if r is None:
             return c + vec(0, 0.01, 0.075)
+        if r == "cup":
+            return c + vec(0.085 * s, 0.035, -0.065)
         out = shoulder - c
         out = out - axis * (out @ axis)
         out = unit(out) if np.linalg.norm(out) > 1e-3 else unit(pole)
@@ -249,9 +251,9 @@ def hood_field(q):
     h = vec(*HEAD)
     outer = melt(
         0.04,
-        egg(q, h + (0, 0.02, 0.02), (0.122, 0.14, 0.146)),
-        rod(q, h + (0, 0.07, 0.1), h + (0, 0.17, 0.04), 0.034),  # the point
-        rod(q, h + (0, 0.17, 0.04), h + (0, 0.205, -0.07), 0.016),
+        egg(q, h + (0, 0.012, 0.02), (0.122, 0.148, 0.146)),
+        rod(q, h + (0, 0.07, 0.1), h + (0, 0.16, 0.05), 0.036),  # the point, falling down the back
+        taper(q, h + (0, 0.16, 0.05), h + (0, 0.185, -0.1), 0.03, 0.018),
         rod(q, h + (0, 0.07, -0.04), h + (0, 0.06, -0.17), 0.105),  # the back, onto the shoulders
     )
     ang = np.arctan2(q[..., 2] - h[2], q[..., 1] - h[1])
@@ -260,8 +262,19 @@ def hood_field(q):
     back = step(-0.02, 0.08, q[..., 1] - h[1])
     outer = outer - 0.007 * np.abs(np.sin(side * 5 + 2.5 * noise(q, 7))) * back * step(0.05, -0.1, q[..., 2] - h[2])
     outer = outer + 0.004 * np.sin(ang * 6 + 3 * noise(q, 9)) * step(0.0, 0.1, q[..., 1] - h[1] + 0.1)
+    # Creases falling from the point over the crown and down the back, and the seam down its middle.
+    fx, fz = q[..., 0] - h[0], q[..., 2] - h[2] - 0.05
+    fan = np.arctan2(fx, fz)
+    # (they die away toward the point, where they would otherwise gather into a pucker)
+    spread = step(0.03, 0.09, np.sqrt(fx ** 2 + fz ** 2))
+    outer = outer - 0.008 * spread * (np.abs(np.sin(fan * 6 + 2 * noise(q, 6))) - 0.5) * step(-0.06, 0.06, q[..., 1] - h[1])
+    outer = outer + 0.003 * step(0.006, 0.0, np.abs(q[..., 0] - h[0])) * step(0.0, 0.08, q[..., 1] - h[1])
     outer = outer + 0.002 * noise(q, 60)
-    opening = egg(q, h + (0, -0.15, -0.014), (0.08, 0.1, 0.114))
+    # The cloth gathered round the throat under the chin, where the hood falls into the cape.
+    throat = np.sqrt((np.sqrt((q[..., 0] / 1.1) ** 2 + (q[..., 1] - h[1] + 0.02) ** 2) - 0.08) ** 2 + ((q[..., 2] - h[2] + 0.14) * 1.2) ** 2) - 0.026
+    throat = throat - 0.004 * np.abs(np.sin(np.arctan2(q[..., 1] - h[1], q[..., 0]) * 9 + 2 * noise(q, 11)))
+    outer = melt(0.03, outer, throat)
+    opening = egg(q, h + (0, -0.165, -0.014), (0.078, 0.1, 0.112))
     shell = carve(0.012, outer, opening)
     hollow = egg(q, h + (0, 0.005, 0.01), (0.1, 0.12, 0.126))
     # The rolled edge round the opening, its cloth a little heavier at the chin.
@@ -282,17 +295,19 @@ def sleeve(p, shoulder, elbow, wrist):
     hanging below the forearm, open at the cuff so the hand comes out of its shadow."""
     fore = unit(wrist - elbow)
     cuff = wrist - fore * 0.015
-    parts = [taper(p, shoulder, elbow, 0.058, 0.052), taper(p, elbow, cuff, 0.054, 0.066),
-             egg(p, elbow, (0.06, 0.06, 0.06))]  # fmt: skip
+    parts = [taper(p, shoulder, elbow, 0.052, 0.046), taper(p, elbow, cuff, 0.047, 0.06),
+             egg(p, elbow, (0.052, 0.052, 0.052))]  # fmt: skip
     # The sleeve's weight: a fall of cloth below the forearm, deepest near the cuff.
     for t in (0.35, 0.7, 0.95):
         a = elbow + (cuff - elbow) * t
-        parts.append(rod(p, a, a - (0, 0, 0.02 + 0.035 * t), 0.04 + 0.012 * t))
+        parts.append(rod(p, a, a - (0, 0, 0.012 + 0.025 * t), 0.034 + 0.01 * t))
     s = melt(0.03, *parts)
-    # Creases round the arm at the elbow.
+    # Creases round the arm at the elbow and where the sleeve gathers above the cuff.
+    along = (p - elbow) @ fore
     s = s + 0.004 * np.sin(np.linalg.norm(p - elbow, axis=-1) * 140) * step(0.12, 0.03, np.linalg.norm(p - elbow, axis=-1))
+    s = s - 0.005 * (np.abs(np.sin(along * 70 + 3 * noise(p, 12))) - 0.5) * step(0.02, 0.1, along)
     # Open at the cuff: carve the cloth's hollow from the end.
-    return carve(0.006, s, egg(p, cuff + fore * 0.02, (0.048, 0.048, 0.048)))
+    return carve(0.006, s, egg(p, cuff + fore * 0.02, (0.044, 0.044, 0.044)))
 
 
 def robe_field(p, look=(0, 0), arm=None, hold=None, pose=None):
@@ -304,22 +319,25 @@ def robe_field(p, look=(0, 0), arm=None, hold=None, pose=None):
     x, y, z = p[..., 0], p[..., 1], p[..., 2]
     ang = np.arctan2(y, x)
     zs = (0.0, 0.3, 0.6, 0.95, 1.02, 1.08, 1.2, 1.36, 1.44)
-    a = np.interp(z, zs, (0.0, 0.28, 0.25, 0.19, 0.182, 0.2, 0.205, 0.195, 0.12))
-    b = np.interp(z, zs, (0.0, 0.21, 0.175, 0.125, 0.12, 0.13, 0.135, 0.12, 0.09))
+    a = np.interp(z, zs, (0.0, 0.27, 0.235, 0.178, 0.165, 0.178, 0.184, 0.178, 0.11))
+    b = np.interp(z, zs, (0.0, 0.2, 0.165, 0.12, 0.112, 0.122, 0.128, 0.115, 0.085))
     # Heavy wool: a few deep folds falling from the belt, round on their ridges and creased in
     # their valleys, widening toward the hem; fine gathers above the belt.
     warp = 2.2 * noise(p, (3, 3, 0.6))
     fall = step(0.98, 0.4, z)
-    folds = 0.026 * fall * (np.abs(np.sin(ang * 5.5 + warp)) - 0.5) + 0.01 * fall * np.sin(ang * 13 + 1.3 * warp)
+    deep = 0.6 + 0.8 * noise(p + 11, (2, 2, 0.3))
+    folds = 0.028 * fall * deep * (np.abs(np.sin(ang * 5.5 + warp)) - 0.5) + 0.01 * fall * np.sin(ang * 13 + 1.3 * warp)
     folds = folds + 0.006 * np.sin(ang * 17 + 2 * warp) * step(1.02, 1.1, z) * step(1.35, 1.2, z)
     # Where the cloth is pulled in by the belt it puckers.
     folds = folds + 0.005 * np.sin(ang * 24 + warp) * np.exp(-((z - 1.0) / 0.05) ** 2)
     body = (np.sqrt((x / a.clip(0.02)) ** 2 + (y / b.clip(0.02)) ** 2) - 1) * np.minimum(a, b).clip(0.02) - folds
     body = body + 0.0025 * noise(p, 45)  # the lumps of worn, felted wool
+    crumple = np.abs(noise(p * (1, 1, 0.45) + 3, 16, 2))
+    body = body + 0.006 * (crumple - 0.3)  # and the crumple of cloth long slept in
     hem = 0.3 + 0.03 * noise(p, (9, 9, 1)) + 0.018 * np.sin(ang * 5) + 0.012 * np.abs(np.sin(ang * 23))
     body = np.maximum(body, np.maximum(hem - z, z - 1.44))
-    shoulders = melt(0.05, egg(p, vec(-0.155, 0.01, 1.365), (0.1, 0.1, 0.075)),
-                     egg(p, vec(0.155, 0.01, 1.365), (0.1, 0.1, 0.075)), egg(p, vec(0, 0.01, 1.38), (0.14, 0.11, 0.08)))  # fmt: skip
+    shoulders = melt(0.05, egg(p, vec(-0.14, 0.01, 1.355), (0.09, 0.09, 0.07)),
+                     egg(p, vec(0.14, 0.01, 1.355), (0.09, 0.09, 0.07)), egg(p, vec(0, 0.01, 1.37), (0.13, 0.1, 0.08)))  # fmt: skip
     # Legs and boots below the hem, the weight on the left leg.
     q0 = world
     legs = melt(0.02, rod(q0, vec(-0.085, 0.0, 0.42), vec(-0.095, 0.0, 0.08), 0.046),
@@ -327,9 +345,11 @@ def robe_field(p, look=(0, 0), arm=None, hold=None, pose=None):
                 egg(q0, vec(-0.095, -0.03, 0.045), (0.05, 0.1, 0.05)), egg(q0, vec(0.11, -0.09, 0.045), (0.048, 0.1, 0.05)))  # fmt: skip
     wool_ = melt(0.035, body, shoulders, legs)
     # Arms in their sleeves, in the world's frame (the hands are placed there).
-    for s in (-1, 1):
-        shoulder = pose.hands[s][0]
-        wool_ = melt(0.03, wool_, sleeve(world, shoulder, pose.elbow(s), pose.wrist(s)))
+    uppers = []
+    for side in (-1, 1):
+        shoulder, elbow = pose.hands[side][0], pose.elbow(side)
+        wool_ = melt(0.03, wool_, sleeve(world, shoulder, elbow, pose.wrist(side)))
+        uppers.append(taper(world, shoulder, shoulder + (elbow - shoulder) * 0.55, 0.06, 0.058))
     # The rope belt, knotted at the left hip, its ends hanging.
     ell = np.sqrt((x / 0.19) ** 2 + (y / 0.128) ** 2)
     twist = 0.0025 * np.sin(ang * 70 + z * 120)
@@ -341,13 +361,20 @@ def robe_field(p, look=(0, 0), arm=None, hold=None, pose=None):
     rope = np.minimum(rope, ends)
     rope = np.minimum(rope, egg(p, vec(-0.205, -0.09, 0.715), (0.014, 0.014, 0.022)))  # the frayed knots
     rope = np.minimum(rope, egg(p, vec(-0.165, -0.105, 0.775), (0.014, 0.014, 0.022)))
-    # The cape: cloth over the shoulders to the upper arm, its hem ragged, standing proud of the
-    # robe so that its edge throws a line of shadow.
-    ca = np.interp(z, (1.18, 1.28, 1.38, 1.5), (0.3, 0.285, 0.245, 0.12))
-    cb = np.interp(z, (1.18, 1.28, 1.38, 1.5), (0.2, 0.185, 0.16, 0.1))
-    cape = (np.sqrt((x / ca) ** 2 + (y / cb) ** 2) - 1) * np.minimum(ca, cb) - 0.014 * (np.abs(np.sin(ang * 7 + warp)) - 0.5) * step(1.42, 1.2, z)
-    cape = np.maximum(cape, 1.2 + 0.025 * noise(p, (12, 12, 1)) + 0.015 * np.sin(ang * 7) - z)
-    cape = np.maximum(cape, z - 1.52)
+    # The cape: a second layer of wool laid over the shoulders and the tops of the arms, following
+    # them, its hem cut unevenly and worn ragged; it stands proud of the robe so that its edge
+    # throws a line of shadow, and it hangs in a few soft folds of its own.
+    chest = (np.sqrt((x / (a + 0.012)) ** 2 + (y / (b + 0.012)) ** 2) - 1) * np.minimum(a, b).clip(0.02)
+    chest = np.maximum(chest, z - 1.42)
+    under = melt(0.06, chest, shoulders, *uppers)
+    ridges = np.abs(np.sin(ang * 4.5 + 1.4 * warp))
+    hang = step(1.47, 1.18, z)
+    cape = under - 0.02 - 0.03 * hang * (ridges - 0.5) - 0.008 * hang * np.sin(ang * 11 + warp)
+    cape = cape + 0.006 * (np.abs(noise(p * (1, 1, 0.6) + 9, 14, 2)) - 0.3)
+    # The hem dips where a fold falls and is frayed and uneven along its edge.
+    hem_at = 1.16 + 0.09 * np.cos(ang) ** 2 - 0.035 * ridges + 0.02 * noise(p, (14, 14, 1)) + 0.008 * np.abs(np.sin(ang * 31))
+    cape = np.maximum(cape, hem_at - z)
+    cape = np.maximum(cape, z - 1.56)
     q = head_space(p, look)
     return np.minimum(np.minimum(wool_, cape), hood_field(q)), rope
 
@@ -356,6 +383,8 @@ def hand_field(p, c, axis, r, wrist, s):
     """A hand whose fingers close round a shaft of radius `r` along `axis` through `c` (a loose,
     half-closed hand when `r` is None): the palm against the shaft, four fingers of three joints
     wrapping its far side, and the thumb over them."""
+    if r is None:
+        return loose_hand(p, c, axis, wrist, s)
     loose = r is None
     r = 0.03 if loose else r
     back = unit(wrist - c - axis * ((wrist - c) @ axis))  # from the shaft toward the wrist
@@ -383,11 +412,51 @@ def hand_field(p, c, axis, r, wrist, s):
     return melt(0.006, *parts)
 
 
+def loose_hand(p, c, forward, wrist, s):
+    """A hand hanging at rest from the wrist: the palm turned in to the thigh, the fingers falling
+    together, a little curled, the thumb lying forward along the first."""
+    down = unit(c - wrist)
+    side = unit(np.cross(down, forward)) * s  # out of the palm, toward the body
+    ahead = unit(np.cross(side, down)) * s
+    knuckles = c + down * 0.01
+    parts = [taper(p, wrist, knuckles, 0.02, 0.016),
+             taper(p, wrist + ahead * 0.018, knuckles + ahead * 0.022, 0.016, 0.013),
+             taper(p, wrist - ahead * 0.018, knuckles - ahead * 0.024, 0.016, 0.012)]  # fmt: skip
+    for off, thick, length in ((0.024, 0.0085, 0.075), (0.008, 0.009, 0.082), (-0.008, 0.0085, 0.077), (-0.023, 0.0075, 0.06)):
+        base = knuckles + ahead * off
+        mid = base + down * length * 0.5 + side * 0.008
+        tip = mid + unit(down + side * 0.6) * length * 0.5
+        parts += [rod(p, base, mid, thick), rod(p, mid, tip, thick * 0.88)]
+    t0 = wrist + ahead * 0.022 + side * 0.01
+    t1 = t0 + unit(down + ahead * 0.5) * 0.045
+    parts += [rod(p, t0, t1, 0.011), rod(p, t1, t1 + down * 0.03 + side * 0.006, 0.0095)]
+    parts.append(rod(p, wrist - down * 0.03, wrist, 0.02))
+    return melt(0.005, *parts)
+
+
+def cupping_hand(p, ball, wrist, s, radius=0.05):
+    """A hand under a ball, palm up, from side `s`: the fingers curving up its side, their tips
+    just short of its middle, the thumb laid along its front."""
+    ball = vec(*ball)
+    at = lambda ang, y, out=0.0: ball + vec(np.cos(ang) * s, 0, np.sin(ang)) * (radius + 0.01 + out) + (0, y, 0)  # noqa: E731
+    parts = [taper(p, wrist, at(np.radians(-75), 0.012, 0.008), 0.021, 0.017)]
+    for y, thick in ((-0.027, 0.0085), (-0.009, 0.009), (0.009, 0.009), (0.026, 0.008)):
+        pts = [at(np.radians(a), y) for a in (-78, -45, -18, 5)]
+        for j in range(3):
+            parts.append(rod(p, pts[j], pts[j + 1], thick * (1 - 0.1 * j)))
+    parts.append(rod(p, wrist + (0, -0.03, 0.0), at(np.radians(-50), -0.045), 0.011))  # the thumb
+    parts.append(rod(p, wrist + unit(wrist - ball) * 0.03, wrist, 0.02))
+    return melt(0.006, *parts)
+
+
 def hands_field(p, arm=None, hold=None, pose=None):
     pose = pose or Pose(arm, hold)
     parts = []
     for s in (-1, 1):
         shoulder, c, axis, r, _ = pose.hands[s]
+        if r == "cup":
+            parts.append(cupping_hand(p, c, pose.wrist(s), s))
+            continue
         parts.append(hand_field(p, c, axis, r, pose.wrist(s), s))
     return np.minimum(*parts)
 
@@ -423,6 +492,13 @@ def hooded(look=(0, 0), arm=None, cell=0.008, face_cell=None, seed=1, lo_z=-0.02
         c = c * (1 + 0.18 * np.clip(wear, 0, 1))[:, None]
         c = c * (1 + 0.45 * step(0.5, 0.3, v[:, 2]))[:, None] * np.where((v[:, 2] < 0.45)[:, None], (1.05, 1.0, 0.92), 1)
         c = np.where((v[:, 2] < 0.3)[:, None] & (np.abs(v[:, 0]) < 0.17)[:, None], np.array(LEATHER) * (0.8 + 0.4 * n)[:, None], c)
+        # A patch of other cloth sewn over a worn place low on the back, its edge stitched.
+        u = unbowed(v, pose.bend)
+        px, pz = np.abs(u[:, 0] - 0.07) / 0.06, np.abs(u[:, 2] - 0.8) / 0.075
+        patch = (np.maximum(px, pz) < 1) & (u[:, 1] > 0.05)
+        c = np.where(patch[:, None], np.array(WOOL) * (1.15, 1.08, 0.95) * (0.75 + 0.4 * n)[:, None], c)
+        seam = patch & (np.maximum(px, pz) > 0.88)
+        c = np.where(seam[:, None], c * 0.55, c)
         rope = robe_field(v, look, arm, hold, pose)[1]
         return np.where((rope < 0.003)[:, None], np.array(ROPE) * (0.8 + 0.4 * n)[:, None], c)
 

@@ -43,7 +43,7 @@ class Cell:
         feet = VIEW.hit(1000, 1060)
         to = self.back.world(self.window.mid, 0) - feet
         yaw = np.degrees(np.arctan2(to[0], -to[1]))
-        put(hooded(look=(-6, 22), cell=0.006 if not self.job.draft else 0.01), feet, (0, 0, yaw))
+        put(hooded(look=(28, 18), cell=0.006 if not self.job.draft else 0.01), feet, (0, 0, yaw))
 
     def dress(self):
         r, back = Rng(36), self.back
@@ -77,10 +77,17 @@ class Cell:
         light((1.8, 1.2, 3.6), MOON, 55, 1.0)
         light((-2.5, 2.0, 2.6), MOON, 18, 0.8)
         light(feet + (0.9, 1.0, 2.2), MOON, 60, 0.2, feet + (0, 0, 1.3), 40)
-        # A little warmth thrown back from the floor, so the cloak's wool shows.
-        light(VIEW.pos + (0.6, 0.4, -0.6), (1, 0.72, 0.5), 24, 0.6)
-        # The rim on the prisoner's hood from the window.
+        # A little warmth thrown back from the floor, so the robe's wool shows in its shadow.
+        light(VIEW.pos + (0.6, 0.4, -0.6), (1, 0.72, 0.5), 12, 0.6)
+        # The rim on the prisoner's hood and shoulder from the window, and the cell's cold dark
+        # on his back, enough to show how the wool hangs.
         light(feet + (-0.7, 1.3, 1.9), TORCH, 220 * power, 0.15, feet + (0, 0, 1.45), 40)
+        light(feet + (-0.9, 1.6, 1.5), TORCH, 160 * power, 0.1, feet + (0, 0, 1.2), 35)
+        light(feet + (1.1, -1.6, 2.2), MOON, 14, 0.6, feet + (0, 0, 1.1), 50)
+        # The torch's light through the window itself, low across the side he turns to us: it
+        # grazes the folds and lays the bars' shadows over the hood.
+        chest = feet + (0, 0, 1.3)
+        light(window + unit(chest - window) * 0.3, TORCH, 500 * power, 0.05, chest, 14)
 
 
 @picture(BASE, scene=SCENE)

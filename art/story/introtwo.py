@@ -50,20 +50,21 @@ class Chamber:
         build("dais", mat.stone(), [weather(join(forms), 0.3)], 0)
 
     def figure(self):
-        feet = VIEW.hit(800, 431)
+        feet = VIEW.hit(800, 426)
         self.feet = feet
-        # He faces the gateway: turned to his right, three-quarters away from us.
-        yaw = -135
-        reach = (0.1, -0.8, 1.66)
-        lift = (-0.34, -0.12, 1.88)
-        foot = vec(*lift) - (0, 0, 0.95)
-        staff, tip = spire(1.4)
-        # The staff leans toward the gateway, its orb held out over the light.
-        tilt = turn(x=-22)
-        grip = foot + tilt @ vec(0, 0, 0.85)
-        robe = mage(reach, tuple(grip), cell=0.008 if not self.job.draft else 0.012)
-        put(staff, foot, (-22, 0, 0))
-        glow = orb(tilt @ tip + foot, 0.06, power=12)
+        # He faces the gateway: turned to his right, three-quarters away from us. His left arm
+        # is raised high to the light over his hood; his right fist, on our side, holds the spire,
+        # its foot on the stones and its head leaning toward the gateway, the orb held out before
+        # his face.
+        yaw = -118
+        reach = (-0.12, -0.5, 2.0)
+        foot = vec(0.3, -0.32, 0.0)
+        lean = turn(x=9)
+        staff, tip = spire(1.7)
+        grip = foot + lean @ vec(0, 0, 1.2)
+        robe = mage(reach, tuple(grip), cell=0.007 if not self.job.draft else 0.011, axis=tuple(lean @ vec(0, 0, 1)))
+        put(staff, foot, (9, 0, 0))
+        glow = orb(foot + lean @ tip, 0.055, strength=8, power=6)
         self.figure_parts = [robe, staff, glow]
         self.man = group("man", robe, staff, glow)
         put(self.man, feet, (0, 0, yaw))
@@ -74,6 +75,10 @@ class Chamber:
         light(gate + (0, -4.5, 0.5), (0.5, 0.4, 1.0), 20, 1.5)
         light((0, 2.0, 4.0), MOON, 8, 1.5)
         light(self.feet + (1.2, -1.0, 2.4), TORCH, 90, 0.3, self.feet + (0, 0, 1.5), 40)
+        # The gateway's light along his near edge and the right-hand torch's along his back, so
+        # that the dark robe stands clear of the wall behind it.
+        light(self.feet + (-1.1, 0.9, 1.5), (0.6, 0.4, 1.0), 160, 0.3, self.feet + (0, 0, 1.2), 45)
+        light(self.feet + (0.9, 1.0, 2.3), TORCH, 70, 0.2, self.feet + (0, 0, 1.3), 45)
 
 
 @picture(BASE, scene=SCENE)

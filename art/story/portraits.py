@@ -54,55 +54,82 @@ def eve(k):
                                tube([(0.045, -0.128, 1.44), (0.016, -0.142, 1.418)], 0.004, 5)])  # fmt: skip
     # The cell's wall behind, far and dim.
     Wall((-3, 1.6), (3, 1.6), 3, 71).build()
-    light((-0.48, -0.62, 1.6), TORCH, 12, 0.05, head, 50)
+    light((-0.42, -0.72, 1.5), TORCH, 12, 0.05, head, 40)
     light((0.6, 0.5, 1.9), MOON, 14, 0.2)
     light((0.5, -0.55, 1.62), MOON, 0.5, 0.3)
     light((0.2, -1.5, 1.2), (1, 0.8, 0.6), 0.15, 0.5)
     light((-0.6, 0.9, 1.5), TORCH, 30, 0.3)
 
 
+def shell(p, centre, radii, thick=0.006):
+    """A plate: the skin of an ellipsoid, `thick` through."""
+    return np.abs(egg(p, vec(*centre), radii)) - thick
+
+
 def breastplate(p):
-    """Plate over the chest: broad under the shoulders, drawn in to the waist, full in front."""
+    """Plate over the chest: broad under the shoulders, drawn in to the waist, full in front and
+    keeled down the middle, its top edge rolled at the neck and under the arms."""
     x, y, z = p[..., 0], p[..., 1], p[..., 2]
-    a = np.interp(z, (0.95, 1.2, 1.4, 1.54), (0.19, 0.23, 0.25, 0.16))
-    b = np.interp(z, (0.95, 1.2, 1.4, 1.54), (0.12, 0.145, 0.14, 0.11))
-    yy = np.where(y < 0, y * (1 + 0.18 * np.abs(x) / a), y)
-    return np.maximum((np.sqrt((x / a) ** 2 + (yy / b) ** 2) - 1) * 0.12, np.maximum(0.95 - z, z - 1.54))
+    a = np.interp(z, (0.95, 1.2, 1.38, 1.52), (0.19, 0.225, 0.235, 0.17))
+    b = np.interp(z, (0.95, 1.2, 1.38, 1.52), (0.12, 0.15, 0.145, 0.11))
+    # The keel: the front comes to a blunt ridge down the middle.
+    yy = np.where(y < 0, y * (1 + 0.28 * np.abs(x) / a), y)
+    plate = (np.sqrt((x / a) ** 2 + (yy / b) ** 2) - 1) * 0.13
+    plate = np.maximum(plate, np.maximum(0.95 - z, z - 1.52))
+    roll = rod(p, vec(-0.1, -0.1, 1.515), vec(0.1, -0.1, 1.515), 0.01)
+    # The plackart over the lower breast, a plate proud of it drawn up to a point under the keel.
+    plackart = np.maximum(plate - 0.007, z - (1.2 + 0.09 - 0.55 * np.abs(x)))
+    plate = np.minimum(plate, np.maximum(plackart, -y))
+    return np.minimum(plate, np.maximum(roll, -y - 0.06)) + 0.0008 * noise(p, 9, 2)
 
 
 def helm_field(p):
-    """A great helm of plate, flat-crowned and ridged down the face, with its eye slits and
-    breaths; the gorget under it, the breastplate, and pauldrons of three lames each."""
+    """A great helm of plate: a tall barrel drawn in a little at the brow, its crown a low dome,
+    a reinforcing ridge down the face, the sights (two slits either side of the ridge) and the
+    breaths pierced in rows on the right cheek, and a band round it at the brow; under it the
+    gorget of stepped lames, the keeled breastplate, and pauldrons of four lames each, each lame
+    lying over the one below, with a standing flange at the neck."""
     x, y, z = p[..., 0], p[..., 1], p[..., 2]
-    a = np.interp(z, (1.55, 1.72, 1.87), (0.116, 0.124, 0.11))
-    b = np.interp(z, (1.55, 1.72, 1.87), (0.132, 0.14, 0.122))
-    # The front of the helm comes to a blunt edge down the middle.
-    yy = np.where(y < 0, y * (1 + 0.3 * np.abs(x) / a), y)
+    a = np.interp(z, (1.55, 1.7, 1.8, 1.87), (0.118, 0.124, 0.118, 0.112))
+    b = np.interp(z, (1.55, 1.7, 1.8, 1.87), (0.134, 0.142, 0.135, 0.126))
+    yy = np.where(y < 0, y * (1 + 0.32 * np.abs(x) / a), y)
     barrel = (np.sqrt((x / a) ** 2 + (yy / b) ** 2) - 1) * 0.115
     barrel = np.maximum(barrel, np.maximum(1.55 - z, z - 1.87))
-    helm = melt(0.012, barrel, egg(p, vec(0, 0, 1.865), (0.108, 0.12, 0.025)))
-    helm = melt(0.004, helm, rod(p, vec(0, -0.143, 1.57), vec(0, -0.138, 1.86), 0.008))
-    for zz in (1.8, 1.57):  # a band at the brow and one at the foot
-        helm = np.minimum(helm, np.maximum(np.abs(z - zz) - 0.011, barrel - 0.0045))
-    slit = np.maximum(np.abs(z - 1.755) - 0.0085, np.abs(np.abs(x) - 0.056) - 0.04)
+    helm = melt(0.014, barrel, egg(p, vec(0, 0, 1.862), (0.11, 0.124, 0.032)))
+    helm = melt(0.004, helm, rod(p, vec(0, -0.146, 1.57), vec(0, -0.14, 1.87), 0.007))
+    # The band at the brow and a rolled edge at the foot, each standing proud of the barrel.
+    for zz, half in ((1.795, 0.012), (1.565, 0.009)):
+        helm = np.minimum(helm, np.maximum(np.abs(z - zz) - half, barrel - 0.005))
+    slit = np.maximum(np.abs(z - 1.752) - 0.008, np.abs(np.abs(x) - 0.058) - 0.042)
     helm = carve(0.002, helm, np.maximum(slit, y + 0.05))
-    for zz in (1.64, 1.67, 1.7):
-        for xx in (0.035, 0.055, 0.075):
-            helm = carve(0.001, helm, egg(p, vec(xx, -0.13, zz), (0.0055, 0.05, 0.0055)))
-    gz = np.clip((z - 1.42) / 0.15, 0, 1)
-    gorget = (np.sqrt((x / (0.2 - 0.08 * gz)) ** 2 + (y / (0.16 - 0.03 * gz)) ** 2) - 1) * 0.12
-    gorget = np.maximum(gorget, np.maximum(1.42 - z, z - 1.57))
-    parts = [
-        gorget,
-        breastplate(p),
-        rod(p, vec(0, -0.148, 1.0), vec(0, -0.142, 1.4), 0.01),  # its ridge
-    ]
+    for zz in (1.7, 1.672, 1.644, 1.616):  # the breaths, in rows on the right cheek
+        for xx in (0.03, 0.052, 0.074, 0.094):
+            helm = carve(0.001, helm, egg(p, vec(xx, -0.13 + 0.25 * (xx - 0.03), zz), (0.0055, 0.05, 0.0055)))
+    helm = helm + 0.0008 * noise(p + 3, 11, 2)  # old knocks in the steel
+    # Rivets round the crown and along the band.
+    for k in range(16):
+        t = 2 * np.pi * k / 16
+        helm = np.minimum(helm, egg(p, vec(0.122 * np.cos(t), 0.138 * np.sin(t), 1.845), (0.006,) * 3))
+    parts = []
+    for k in range(3):  # the gorget's lames, stepping out as they go down
+        z0 = 1.53 - 0.035 * k
+        gz = np.clip((z - z0 + 0.035) / 0.05, 0, 1)
+        ra, rb = 0.15 + 0.025 * k - 0.02 * gz, 0.13 + 0.02 * k - 0.015 * gz
+        lame = (np.sqrt((x / ra) ** 2 + (y / rb) ** 2) - 1) * 0.12
+        parts.append(np.maximum(lame, np.maximum(z0 - 0.035 - z, z - z0 - 0.012)))
+    body = np.minimum.reduce(parts + [breastplate(p)])
     for s in (-1, 1):
-        for k in range(3):
-            parts.append(egg(p, vec(s * (0.25 + 0.03 * k), 0, 1.48 - 0.06 * k), (0.14 - 0.008 * k, 0.15, 0.08)))
-        parts.append(rod(p, vec(s * 0.2, -0.05, 1.53), vec(s * 0.2, 0.05, 1.53), 0.012))  # the guard
-    body = melt(0.015, *parts[:3])
-    body = np.minimum(body, np.minimum.reduce(parts[3:]))
+        # The pauldron: four lames down the shoulder, each a shell lying over the next.
+        for k in range(4):
+            c = vec(s * (0.2 + 0.03 * k), 0.0, 1.47 - 0.055 * k)
+            lame = shell(p, c, (0.13 - 0.006 * k, 0.155 - 0.004 * k, 0.085), 0.008)
+            lame = np.maximum(lame, (c[2] - 0.005 - 0.02 * k) - z + 0.04 * np.abs(x - c[0]) / 0.13)
+            body = np.minimum(body, lame)
+        body = np.minimum(body, egg(p, vec(s * 0.215, 0.0, 1.455), (0.12, 0.145, 0.08)))
+        flange = np.maximum(np.abs(x - s * 0.16) - 0.006, egg(p, vec(s * 0.16, 0.0, 1.53), (0.05, 0.12, 0.065)))
+        body = np.minimum(body, flange)
+        for k in range(4):  # rivets at the lames' ends
+            body = np.minimum(body, egg(p, vec(s * (0.23 + 0.03 * k), -0.145, 1.47 - 0.055 * k - 0.015), (0.007,) * 3))
     return np.minimum(helm, body)
 
 
@@ -138,8 +165,10 @@ def spirit(k):
     glow = build("glow", ember((0.5, 0.85, 1.0), 60), [moved(box((0.19, 0.03, 0.03), 0.01), (0, -0.07, 1.755))])
     glow.visible_shadow = False
     light((0, -0.04, 1.75), (0.5, 0.85, 1.0), 2.5, 0.04, haze=0.4)
-    # A shroud of mist behind, and the blue of the tomb.
+    # A shroud of mist behind, and the blue of the tomb; before him a veil of it, thickening
+    # downward, into which the plate fades below the chest.
     backdrop(mist(), vec(0, 1.2, 0.8), 0, 4, 2.0)
+    backdrop(veil(), vec(0, -0.3, 1.2), -16, 1.4, 0.36)
     light((0.6, -0.8, 2.2), (0.45, 0.7, 1.0), 14, 0.3)
     light((-0.8, 0.5, 1.9), (0.4, 0.65, 1.0), 30, 0.2)
     light((0.2, -1.2, 1.3), (0.7, 0.8, 1.0), 1.0, 0.5)
@@ -153,6 +182,22 @@ def mist():
     return g("OutputMaterial", {0: g("Emission", {0: g.ramp(n, (0.3, (0.002, 0.005, 0.012)), (0.75, (0.02, 0.05, 0.09)))})})
 
 
+@lru_cache(None)
+def veil():
+    """Mist that lets the light through where it is thin: clear at the sheet's top (object z 1),
+    thick and glowing faintly at its foot."""
+    g = mat.Graph()
+    g.material.cycles.sample_as_light = False
+    co = g("TexCoord", out="Object")
+    z = g("SeparateXYZ", {0: co}, out=2)
+    n = g.noise(3.0, 5, 0.6, (1, 1, 1.6), 0.8)
+    thick = g("Math", {0: g("MapRange", {0: z, 1: 1.0, 2: 0.0}), 1: g("MapRange", {0: n, 1: 0.25, 2: 0.6})}, operation="MULTIPLY")
+    thick = g("Math", {0: thick}, operation="MULTIPLY", use_clamp=True)
+    glow = g("Emission", {0: (0.16, 0.34, 0.55, 1), 1: 1.3})
+    clear = g("BsdfTransparent")
+    return g("OutputMaterial", {0: g("MixShader", {0: thick, 1: clear, 2: glow})})
+
+
 @picture("forsakenport.jpg", kind="background")
 def forsakenport(job):
     forsaken(1)
@@ -164,20 +209,49 @@ def forsaken(k):
     """The apprentice turned to stone, the face bowed over the orb in the cupped hands, still
     alight; the portrait's set with its camera `k` times the portrait's size."""
     view = Camera((0, 0, 0), 10, -10, 210 * k, (SIZE[0] * k, SIZE[1] * k))
-    view.aim(vec(0, 0, 1.5), 50 * k, 52 * k, 1.0).use()
-    granite = mat.stone()
+    view.aim(vec(0, 0, 1.48), 50 * k, 54 * k, 1.0).use()
     ball = vec(0, -0.25, 1.27)
-    man = hooded(look=(-6, -14), cell=0.005, face_cell=0.0024, lo_z=1.0, hold=tuple(ball))
+    man = hooded(look=(-6, -30), cell=0.0045, face_cell=0.0024, lo_z=1.0, hold=tuple(ball))
+    carved = carved_stone()
     for ob in man.children:
-        ob.data.materials[0] = granite
+        ob.data.materials[0] = carved
         tint = ob.data.attributes["tint"].data
         c = np.empty(len(tint) * 3, "f")
         tint.foreach_get("vector", c)
-        # Grey granite, the carving's features kept a little in its shading.
-        grey = 0.3 + 0.25 * c.reshape(-1, 3).mean(1, keepdims=True)
-        tint.foreach_set("vector", (grey * np.array([1, 0.98, 0.94])).ravel().astype("f"))
-    orb(ball, 0.05, (1.0, 0.45, 0.2), 4, 0.8)
+        v = np.array([vt.co[:] for vt in ob.data.vertices])
+        tint.foreach_set("vector", stone_tint(v, c.reshape(-1, 3)).ravel().astype("f"))
+    # The orb, burning red in the stone hands; its light throws the red up under the hood.
+    glow = build("orb", ember((1.0, 0.1, 0.04), 2.5), [moved(box((0.1,) * 3, 0.049), ball)])
+    glow.visible_shadow = False
+    light(ball + (0, -0.03, 0.075), (1.0, 0.14, 0.06), 0.5, 0.04)
     Wall((-3, 1.4), (3, 1.4), 3, 72).build()
-    light((-0.7, -0.8, 2.0), (0.85, 0.9, 1.0), 11, 0.2, vec(0, 0, 1.5), 50)
-    light((0.7, 0.3, 1.9), MOON, 20, 0.3)
-    light((0.1, -1.3, 1.0), (1, 0.8, 0.6), 0.8, 0.5)
+    # The room's cold light from the lancet above and behind, and the orb's red from below.
+    light((-0.55, 0.05, 2.4), (0.75, 0.85, 1.0), 30, 0.25, vec(0, -0.05, 1.4), 50)
+    light((0.7, 0.3, 1.9), MOON, 16, 0.3)
+    light((0.1, -1.3, 1.0), (0.7, 0.8, 1.0), 0.5, 0.5)
+
+
+@lru_cache(None)
+def carved_stone():
+    """Pale limestone, matt, with the fine pitting of its grain and the rake of the chisel."""
+    g = mat.Graph()
+    n = g.noise(700, 3, 0.7)
+    rake = g("TexWave", {"Scale": 140, "Distortion": 3, "Detail": 2}, bands_direction="Z")
+    height = g("Math", {0: n, 1: g("Math", {0: rake, 1: 0.25}, operation="MULTIPLY")}, operation="ADD")
+    tint = g("Attribute", attribute_name="tint", out="Vector")
+    shader = g("BsdfPrincipled", {"Base Color": tint, "Roughness": 0.92, "Specular": 0.2,
+                                  "Normal": g("Bump", {"Height": height, "Distance": 0.0012})})  # fmt: skip
+    return g("OutputMaterial", {0: shader})
+
+
+def stone_tint(v, c):
+    """The statue's stone: pale grey, the carving's features kept faintly in its shading; grime
+    gathered in the hollows and run down in streaks below them, lichen in the sheltered folds,
+    and the edges worn paler."""
+    grey = 0.52 + 0.18 * c.mean(1, keepdims=True) / max(c.mean(), 1e-6) * 0.35
+    out = np.clip(grey, 0.4, 0.68) * np.array([0.96, 0.97, 1.0])
+    mottle = noise(v, 12, 2)
+    streak = np.clip(noise(v * (1, 1, 0.1), 18, 2) - 0.15, 0, 1)
+    out = out * (0.9 + 0.16 * mottle)[:, None] * (1 - 0.35 * streak)[:, None]
+    lichen = np.clip(noise(v + 7, 9, 2) - 0.3, 0, 1) * step(1.4, 1.2, v[:, 2])
+    return blend(out, np.array([0.3, 0.34, 0.22]), np.clip(lichen * 1.6, 0, 0.55))

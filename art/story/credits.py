@@ -32,7 +32,7 @@ def line(lead, words, w, h):
                          outline=INK, stroke=3 * SCALE, shadow=2 * SCALE)  # fmt: skip
     parts = [big]
     if lead:
-        small = flat.lettering(lead, 19 * SCALE, "book-italic", fill=(214, 196, 160), outline=INK,
+        small = flat.lettering(lead, 24 * SCALE, "book-italic", fill=(230, 214, 178), outline=INK,
                                stroke=2 * SCALE, shadow=2 * SCALE)  # fmt: skip
         parts = [small, big]
     gap = -4 * SCALE
@@ -53,7 +53,7 @@ def shaded(words):
     picture behind it."""
     a = np.array(words, float)
     glow = flat.blur(a[..., 3] / 255, 7 * SCALE)
-    glow = np.clip(glow * 2.2, 0, 1) * 0.6
+    glow = np.clip(glow * 2.4, 0, 1) * 0.75
     halo = Image.fromarray(flat.rgba(np.array(INK) * 0.6, glow).round().clip(0, 255).astype("u1"), "RGBA")
     halo.alpha_composite(words)
     return halo

@@ -90,6 +90,9 @@ def closeup(job, **state):
         o["ball"].visible_diffuse = o["ball"].visible_glossy = False
         for m in o["ball"].data.materials:
             m.cycles.sample_as_light = False
+        # As the room draws it, a shade smaller than the hollow of the carved hands, so that
+        # their fingers close round it rather than cutting into it.
+        o["ball"].scale = (0.85,) * 3
     # Seen from the side, the moon's shaft would veil the net: thinner air here.
     for ob in bpy.context.scene.objects:
         if ob.type == "LIGHT" and ob.get("haze"):

@@ -158,7 +158,9 @@ class Hearth:
         self.forge.objects["bellows"] = b
         rest = HH + 0.15  # on the coals, not sunk among them
         at = CLOSE.hit(rect.x + 4, rect.y + 8, (0, 0, rest))
-        put(b, at, (8, 0, -6), 1.0)
+        # Tipped on its side against the coals, so the leather between the boards shows and the
+        # pump is seen closing them.
+        put(b, at, (-32, 0, -6), 1.0)
         CLOSE.fit(b, rect.grown(-16), 0.97, origin=(0, 0, rest))
         s = b.scale[0]
         b.scale = (s, s, s * (1 - 0.55 * k))

@@ -126,11 +126,11 @@ class Opened(Hall):
                 if len(p) > 1:
                     lead.append(tube(p, 0.007, 4, tint=0.3))
         build("lead", mat.iron(0.2), lead)
-        build("night", mat.glow(), [moved(box((1.2, 0.02, 2.2), 0.001, (0.012, 0.035, 0.1)), (0, back + 0.32, DAIS + 2.5))])
+        build("night", mat.glow(), [moved(box((1.2, 0.02, 2.2), 0.001, (0.008, 0.024, 0.07)), (0, back + 0.32, DAIS + 2.5))])
         # The sarcophagus, its long side to us, on a plinth under an overhanging lid.
         at = y0 + 2.1
         cell = Camera.active.grain(vec(0, at, DAIS + 0.5), 2.3)
-        grey = (0.4, 0.39, 0.37)
+        grey = (0.34, 0.33, 0.31)
         chest = [
             moved(stone((2.5, 1.16, 0.12), 71, cell, 0.3, 3, 0.01), (0, at, DAIS + 0.06)),
             moved(stone((2.3, 0.98, 0.68), 72, cell, 0.3, 4, 0.012), (0, at, DAIS + 0.46)),

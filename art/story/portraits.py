@@ -221,9 +221,10 @@ def forsaken(k):
         v = np.array([vt.co[:] for vt in ob.data.vertices])
         tint.foreach_set("vector", stone_tint(v, c.reshape(-1, 3)).ravel().astype("f"))
     # The orb, burning red in the stone hands; its light throws the red up under the hood.
-    glow = build("orb", ember((1.0, 0.1, 0.04), 2.5), [moved(box((0.1,) * 3, 0.049), ball)])
+    glow = build("orb", ember((1.0, 0.1, 0.04), 1.3), [moved(box((0.1,) * 3, 0.049), ball)])
     glow.visible_shadow = False
-    light(ball + (0, -0.03, 0.075), (1.0, 0.14, 0.06), 0.5, 0.04)
+    glow.visible_diffuse = False  # its spill is the small light below, kept to the hands and chin
+    light(ball + (0, -0.03, 0.075), (1.0, 0.14, 0.06), 0.25, 0.04)
     Wall((-3, 1.4), (3, 1.4), 3, 72).build()
     # The room's cold light from the lancet above and behind, and the orb's red from below.
     light((-0.55, 0.05, 2.4), (0.75, 0.85, 1.0), 30, 0.25, vec(0, -0.05, 1.4), 50)

@@ -11,7 +11,19 @@ def gate_set(job, state=State()):
     """The set seen through this close-up's camera, its torch under the room's own flame."""
     view = gate_camera().use()
     flame = emitters(job, SCENE, "fireE1")[0]
-    return Cell(job, state, torch_at=(view, flame.centre))
+    set_ = Cell(job, state, torch_at=(view, flame.centre))
+    narrow_crate_lamp()
+    return set_
+
+
+def narrow_crate_lamp(cone=44):
+    """The corridor torch's warm lamp falls on the crates alone. Spread as wide as the cell has it,
+    it also warmed the corridor wall behind the stack, in the shade of the top crate; pulled down,
+    that crate let it onto the wall, and the torn gate's picture showed the wall warm and lit
+    where the untouched view round it shows it cool under the moon."""
+    for ob in bpy.context.scene.objects:
+        if ob.type == "LIGHT" and ob.data.type == "SPOT" and ob.data.color[2] < 0.5 * ob.data.color[0]:
+            ob.data.spot_size = np.radians(cone)
 
 
 @picture("cellgate.jpg", scene=SCENE, emitters=["cell", "cellgate"])

@@ -29,6 +29,8 @@ ORB_GLOW = (1.0, 0.36, 0.08)
 
 DISC_AT = [(406, 216), (732, 216), (734, 420), (404, 420)]  # in the left close-up
 DISC_RADIUS = 78
+# the discs' fields, as their own pictures colour them (the left wall's discs, by number)
+DISC_FIELDS = {1: (120, 58, 30), 2: (58, 70, 84), 3: (52, 78, 54), 4: (96, 40, 52)}
 CELL_X, CELL_Y = (399, 573, 746), (211, 327, 448)  # in the right close-up
 CELL9_X = 749  # the bottom right symbol stands a little right of its column
 # The symbol stones show as a 70 unit disc in the game (their mask is two thirds of the picture):
@@ -44,9 +46,10 @@ class State:
 tinted = scale_tints  # the area's word for it
 
 
-def lit(t):
+def lit(t, k=1.0):
     """A torch of the hall burning: a small flame in its cage, hot at the coals and orange at the
-    tip, with two licks beside it; the torch's own light is its glow on the wall."""
+    tip, with two licks beside it; the torch's own light is its glow on the wall. `k` scales its
+    heat: from across the room a small flame burnt out to a pale blot against the lit stone."""
     def field(q):
         w = 1 + 5 * np.clip(q[..., 2] - 0.03, 0, None)
         q = q * np.stack([w, w, np.ones_like(w)], -1)
@@ -60,8 +63,9 @@ def lit(t):
         z = v[:, 2:3]
         half = 0.042 / (1 + 5 * np.clip(z - 0.03, 0, None))
         edge = np.clip(abs(v[:, 0:1]) / half, 0, 1) ** 1.5
-        hot = vec(2.2, 1.0, 0.22) * (1 - edge) + vec(1.0, 0.24, 0.03) * edge
-        return hot * np.clip(1.35 - z / 0.12, 0.35, 1.2)
+        # kept below the pale wall's brightness at the edges, so the flame shows its colour
+        hot = vec(1.7, 0.7, 0.12) * (1 - edge) + vec(0.8, 0.15, 0.015) * edge
+        return k * hot * np.clip(1.35 - z / 0.12, 0.35, 1.2)
 
     flame = build("flame", mat.glow(), [sculpt(field, (-0.07, -0.07, -0.03), (0.07, 0.07, 0.16), 0.004, heat)])
     flame.visible_shadow = False
@@ -154,6 +158,7 @@ class Hall:
         (u1, _) = self.right.at(RIGHT, 840 - 40, 120)
         self.arch = Arch(min(u0, u1), max(u0, u1), 0.0, top, 0.45, 0.26)
         walls = [self.back.build(depth=0.4), self.left.build(depth=0.4), self.right.build(self.arch, depth=0.45)]
+        self.walls = walls
         for w in walls:
             tinted(w, lambda p: np.outer(0.75 + 0.25 * noise(p, 0.6, 2), (1.25, 0.9, 0.72))
                    * (0.6 + 0.4 * step(HIGH, 2.5, p[:, 2]))[:, None])
@@ -195,7 +200,23 @@ class Hall:
             seats.append(moved(tube([(0, 0, 0), (0.05, 0, 0)], self_r + 0.03, 40, tint=(0.55, 0.4, 0.2)), c - (0.02, 0, 0)))
             seats.append(moved(ring(self_r + 0.012, 0.018, n=48), c + (0.035, 0, 0), (0, 90, 0)))
         self.objects["seats"] = build("seats", mat.brass(), seats)
+        if Camera.active is HUB:
+            self.far_discs(plane, normal, k)
         self.disc_panel(mid_=LEFT.hit(568, 318, plane, normal))
+
+    def far_discs(self, plane, normal, k):
+        """From the door the four discs sit in their seats, each told by the colour of its field
+        inside the bronze rim; the close-up lays its own turning discs over bare seats, and from
+        here the symbols are too small to show which way each one points."""
+        faces, rims = [], []
+        for (x, y), n in zip(DISC_AT, (1, 2, 4, 3)):
+            c = LEFT.hit(x, y, plane, normal)
+            r = DISC_RADIUS * k
+            colour = tuple((np.asarray(DISC_FIELDS[n]) / 255.0) ** 2.2 * 1.4)
+            faces.append(moved(tube([(0, 0, 0), (0.015, 0, 0)], r * 0.8, 40, tint=colour), c + (0.03, 0, 0)))
+            rims.append(moved(ring(r * 0.9, r * 0.1, n=48), c + (0.045, 0, 0), (0, 90, 0)))
+        build("fardiscs", mat.plain(0.55), faces)
+        build("fardiscrims", mat.brass(), rims)
 
     def disc_panel(self, mid_):
         """The discs' ground: a dressed sandstone panel set into the masonry, a little proud of it,
@@ -350,14 +371,19 @@ class Hall:
     def lights(self):
         # a torch between the discs, two by the sealed arch
         # the left torch stands on the head of the discs' frame
-        t = lit(torch(70))
-        self.left.hang(t, *self.left.at(LEFT, 568, 92), 0.1)
+        # Each burns against years of its own soot, so its flame stands out from the pale stone.
+        heat = 0.7 if Camera.active is HUB else 1.0
+        t = lit(torch(70), heat)
+        u, z = self.left.at(LEFT, 568, 92)
+        self.left.hang(t, u, z, 0.1)
         t.scale = (1.5,) * 3
+        scorch(self.walls[1], self.left.world(u, z + 0.55), (0.7, 0.7, 1.1), 0.95)
         a = self.arch
         for u in (a.u0 - 0.55, a.u1 + 0.55):
-            t = lit(torch(150))
+            t = lit(torch(150), heat)
             self.right.hang(t, u, 1.9, 0.02)
             t.scale = (1.5,) * 3
+            scorch(self.walls[2], self.right.world(u, 1.9 + 0.55), (0.7, 0.7, 1.1), 0.95)
         # the orbs' own glow on the dragon, and the cool light from a shaft in the vault
         light(tuple(self.orb_centre(2) + (0, -0.9, 0.3)), ORB_GLOW, 20, 0.4)
         light((-2.6, DEPTH - 1.0, HIGH - 0.4), MOON, 160, 0.5)

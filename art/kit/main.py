@@ -114,14 +114,13 @@ class Plan:
             )
             start = time.time()
             jobs_log = os.path.join(logs, t.name.replace("/", "-").replace(":", "-") + ".log")
-            ok = self.make(t, jobs_log)
+            ok, digest = self.make(t, jobs_log)
             took = time.time() - start
             left = max(0, left - guess)
             if not ok:
                 failed.append(t)
                 print(f"      FAILED after {clock(took)}; its log is {jobs_log}", flush=True)
                 continue
-            digest = t.digest(self.layout, self.quality)
             # Several renders may finish at once: each reads, adds its own and writes back under
             # one lock, so none loses another's entries.
             with records_lock():
@@ -135,6 +134,9 @@ class Plan:
         return failed
 
     def make(self, t, jobs_log):
+        """Renders one target; returns whether it succeeded and the digest of the sources it was
+        rendered from, taken as its render begins: a final may wait long for a slot, and a source
+        changed while it waited must leave the picture stale."""
         threads = BLENDER_THREADS[self.quality]
         order = json.dumps({"quality": self.quality, "target": t.name, "threads": threads})
         runner = os.path.join(paths.ART, "kit", "run.py")
@@ -162,12 +164,13 @@ class Plan:
                 # A few final Blenders at a time for the whole machine: later runs wait their turn.
                 lock = final_slot()
             try:
+                digest = t.digest(self.layout, self.quality)
                 done = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT, cwd=paths.ROOT)
             finally:
                 if lock:
                     lock.close()
         produced = all(os.path.exists(os.path.join(out_dir(self.quality), o)) for o in t.outputs)
-        return done.returncode == 0 and produced and not self.blender_error(jobs_log)
+        return done.returncode == 0 and produced and not self.blender_error(jobs_log), digest
 
     @staticmethod
     def blender_error(jobs_log):

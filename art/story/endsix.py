@@ -8,7 +8,7 @@ and walker has its long shadow toward the left.
 
 import army
 from castle import banner, castle
-from realm import sun
+from realm import on_ground, sun
 from storyset import backdrop, sky
 from kit.blender import *
 
@@ -113,14 +113,7 @@ NEAR = ((80, 585), (140, 600), (195, 570), (110, 545), (170, 532),
 
 def near(height, x, y):
     """The point of the country seen at screen x, y."""
-    d = VIEW.ray(x, y)
-    t = 1.0
-    while t < 300:
-        p = VIEW.pos + d * t
-        if p[2] <= height(p[0], p[1]):
-            return vec(p[0], p[1], height(p[0], p[1]))
-        t *= 1.02
-    return VIEW.pos + d * 300
+    return on_ground(VIEW, height, x, y, first=1.0, stride=1.02, far=300)
 
 
 @picture(BASE, scene=SCENE)

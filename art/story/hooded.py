@@ -189,6 +189,19 @@ def unbowed(p, angle):
     return q
 
 
+
+def bent_elbow(shoulder, hand, pole, upper, fore):
+    """The elbow of an arm of these lengths from `shoulder` to `hand`: on the straight line when the
+    arm is stretched, else bent out toward `pole`."""
+    d = hand - shoulder
+    n = np.linalg.norm(d)
+    if n >= upper + fore - 1e-3:
+        return shoulder + d * upper / (upper + fore)
+    a = (upper ** 2 - fore ** 2 + n ** 2) / (2 * n)
+    h = np.sqrt(max(upper ** 2 - a ** 2, 0))
+    side = pole - unit(d) * (pole @ unit(d))
+    return shoulder + unit(d) * a + unit(side) * h
+
 class Pose:
     """Where the body bows and where each hand is: for each side (-1 the figure's left, +1 its
     right) the shoulder, the hand's grip centre, the axis the fingers close round and the radius
@@ -230,16 +243,7 @@ class Pose:
     def elbow(self, s):
         """The elbow, from the shoulder and wrist, bent out toward the pose's pole."""
         shoulder, _, _, _, pole = self.hands[s]
-        w = self.wrist(s)
-        upper, fore = 0.3, 0.27
-        d = w - shoulder
-        n = np.linalg.norm(d)
-        if n >= upper + fore - 1e-3:
-            return shoulder + d * upper / (upper + fore)
-        a = (upper ** 2 - fore ** 2 + n ** 2) / (2 * n)
-        h = np.sqrt(max(upper ** 2 - a ** 2, 0))
-        side = pole - unit(d) * (pole @ unit(d))
-        return shoulder + unit(d) * a + unit(side) * h
+        return bent_elbow(shoulder, self.wrist(s), pole, 0.3, 0.27)
 
 
 # The robe, cape and hood -------------------------------------------------------------------------

@@ -7,7 +7,7 @@ sleeve falling from the forearm and the fingers spread.
 
 from functools import lru_cache
 
-from hooded import hand_field, taper
+from hooded import bent_elbow, hand_field, taper
 from kit.blender import *
 
 ROBE = (0.045, 0.03, 0.06)
@@ -42,15 +42,7 @@ def hair():
 
 def elbow_of(shoulder, hand, out):
     """The elbow between a shoulder and a hand: bent toward `out` when the hand is near."""
-    s, h = vec(*shoulder), vec(*hand)
-    upper, fore = 0.33, 0.3
-    d = h - s
-    n = np.linalg.norm(d)
-    if n >= upper + fore - 1e-3:
-        return s + d * upper / (upper + fore)
-    a = (upper ** 2 - fore ** 2 + n ** 2) / (2 * n)
-    side = vec(*out) - unit(d) * (vec(*out) @ unit(d))
-    return s + unit(d) * a + unit(side) * np.sqrt(max(upper ** 2 - a ** 2, 0))
+    return bent_elbow(vec(*shoulder), vec(*hand), vec(*out), 0.33, 0.3)
 
 
 def arm(p, shoulder, hand, out):

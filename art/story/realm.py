@@ -102,16 +102,17 @@ class Realm:
         return ob
 
 
-def on_ground(view, height, x, y):
-    """The point of the terrain seen at screen x, y (marching along the view ray)."""
+def on_ground(view, height, x, y, first=0.5, stride=1.01, far=400):
+    """The point of the terrain seen at screen x, y: marching along the view ray from `first`
+    metres, each step `stride` times the last, to `far` at the most."""
     d = view.ray(x, y)
-    t = 0.5
-    while t < 400:
+    t = first
+    while t < far:
         p = view.pos + d * t
         if p[2] <= height(p[0], p[1]):
             return vec(p[0], p[1], height(p[0], p[1]))
-        t *= 1.01
-    return view.pos + d * 400
+        t *= stride
+    return view.pos + d * far
 
 
 def sun(direction, colour, energy, angle=3.0):

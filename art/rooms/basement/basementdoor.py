@@ -4,7 +4,7 @@ tool rack and drips oil onto the floor. The lantern's light shows two figures in
 studs and gilt strokes like the pedestal's; each glows once the pedestal shows it. The cannon ball
 breaks the bricks in."""
 
-from basementset import Hub, State, soot
+from basementset import Hub, State, flame, soot
 from closeups import back_wall, paste, patch_over, quiet_glow
 from forgeprops import bottle
 from kit import files
@@ -34,6 +34,50 @@ def camera():
     return view
 
 
+def lit_glass(lan):
+    """The lit lantern this close: panes of old amber glass with the flame standing on its wick
+    inside, the glass glowing warm round the flame and dimmer toward the frame, where the room's
+    far view can make do with one warm pane. The lantern's light on the wall is its lamp's, as
+    before."""
+    for o in lan.children:
+        if o.name.startswith("glow"):
+            o.visible_camera = False  # its light on the room stays; the eye sees the glass
+        elif o.name.startswith("flame"):
+            o.hide_render = True
+    # The glow lines the inside of the glass, back, sides, top and floor, so that every line of
+    # sight through the panes ends on it: brightest round the flame, dimmer toward the frame.
+    sheets = []
+    for a, b, fixed, at in ((0, 2, 1, 0.078), (1, 2, 0, -0.078), (1, 2, 0, 0.078), (0, 1, 2, 0.14), (0, 1, 2, -0.14)):
+        half = (0.079, 0.079, 0.141)
+        u, w = np.meshgrid(np.linspace(-half[a], half[a], 13), np.linspace(-half[b], half[b], 21), indexing="ij")
+        q = np.zeros((u.size, 3))
+        q[:, a], q[:, b], q[:, fixed] = u.ravel(), w.ravel(), at
+        sheets.append((q, quads(*u.shape)))
+    p = np.concatenate([q for q, _ in sheets])
+    f = np.concatenate([f + sum(len(q) for q, _ in sheets[:i]) for i, (_, f) in enumerate(sheets)])
+    d = np.hypot(np.hypot(p[:, 0], p[:, 1]) / 0.075, (p[:, 2] + 0.03) / 0.12)
+    heat = np.exp(-1.2 * d**2)[:, None]
+    tint = vec(0.26, 0.11, 0.025) + heat * vec(0.5, 0.22, 0.05)
+    back = build("emberpane", mat.glow(), [(p, f, tint)])
+    # Thin old glass that bends the view through it hardly at all: a solid block of it showed the
+    # wall round the lantern, grainy, at its edges.
+    glass_ = mat.glass().copy()
+    glass_.node_tree.nodes["Principled BSDF"].inputs["IOR"].default_value = 1.05
+    panes = build("lanternpane", glass_, [moved(box((0.165, 0.165, 0.29), 0.004), (0, 0, 0))])
+    # The walls see past the glass: chance rays through it onto the flame would speckle them.
+    panes.visible_shadow = panes.visible_diffuse = panes.visible_glossy = False
+    wick = build("wick", mat.plain(0.7), [tube([(0, 0, -0.145), (0, 0, -0.1)], 0.018, 12, tint=(0.75, 0.68, 0.52)),
+                                         tube([(0, 0, -0.1), (0, 0, -0.085)], 0.003, 6, tint=(0.05, 0.04, 0.03))])
+    fire = put(flame(0.075), (0, -0.005, -0.088))
+    fire.name = "wickflame"
+    for o in (back, fire):
+        # Seen through the glass, but lighting nothing by chance rays (see quiet_glow).
+        o.visible_diffuse = o.visible_glossy = o.visible_shadow = False
+    for o in (back, panes, wick, fire):
+        o.parent = lan
+    return lan
+
+
 class Door:
     def __init__(self, job, lit=False, active=(False, False), broken=False, with_bow=False,
                  with_bottle=False):
@@ -47,6 +91,8 @@ class Door:
         lan.location = view.hit(*LANTERN, **plane)
         view.fit(lan, Rect(LANTERN[0], LANTERN[1] + 8, 150, 200), 0.92, **plane)
         view.expect(lan, job.rect(SCENE, "bmentlanternlit.jpg"))
+        if lit:
+            lit_glass(lan)
         quiet_glow(lan)
         for o in lan.children_recursive:
             if o.type == "MESH" and o.name.startswith("glow"):

@@ -12,6 +12,7 @@ from dataclasses import dataclass
 from kit.blender import *
 
 from core.tints import scale_tints
+from rooms.torchflame import lit
 
 import dragonshape
 
@@ -44,33 +45,6 @@ class State:
 
 
 tinted = scale_tints  # the area's word for it
-
-
-def lit(t, k=1.0):
-    """A torch of the hall burning: a small flame in its cage, hot at the coals and orange at the
-    tip, with two licks beside it; the torch's own light is its glow on the wall. `k` scales its
-    heat: from across the room a small flame burnt out to a pale blot against the lit stone."""
-    def field(q):
-        w = 1 + 5 * np.clip(q[..., 2] - 0.03, 0, None)
-        q = q * np.stack([w, w, np.ones_like(w)], -1)
-        lick = 0.005 * np.sin(q[..., 2] * 90 + q[..., 0] * 60)
-        main = egg(q, (0, 0, 0.045), (0.042, 0.038, 0.085)) + lick
-        side = np.minimum(egg(q, (0.026, 0, 0.02), (0.02, 0.02, 0.05)), egg(q, (-0.024, 0.005, 0.015), (0.018, 0.018, 0.045)))
-        return np.minimum(main, side)
-
-    def heat(v):
-        # white-hot down its middle as we face it, orange at its edges and tip
-        z = v[:, 2:3]
-        half = 0.042 / (1 + 5 * np.clip(z - 0.03, 0, None))
-        edge = np.clip(abs(v[:, 0:1]) / half, 0, 1) ** 1.5
-        # kept below the pale wall's brightness at the edges, so the flame shows its colour
-        hot = vec(1.7, 0.7, 0.12) * (1 - edge) + vec(0.8, 0.15, 0.015) * edge
-        return k * hot * np.clip(1.35 - z / 0.12, 0.35, 1.2)
-
-    flame = build("flame", mat.glow(), [sculpt(field, (-0.07, -0.07, -0.03), (0.07, 0.07, 0.16), 0.004, heat)])
-    flame.visible_shadow = False
-    flame.parent = t
-    return t
 
 
 class Hall:

@@ -517,8 +517,10 @@ class Hall:
         build("kerb", mat.stone(), [weather(warm(join(kerb), 0.9), 0.3)], 0)
 
     def beyond(self, doors):
-        """What the two doorways open on: a passage turning toward the forge's embers on the left,
-        a cold-lit passage toward the statue room on the right."""
+        """What the two doorways open on: a passage that turns outward at its far end, the forge's
+        embers spilling out of the turn on the left, the statue room's cold light on the right.
+        Each turns on the side the hall sees, so its light shows the way going on beyond the
+        doorway, where a lit back wall alone read as a shallow niche."""
         for k, (o, colour, seed) in enumerate(((doors[0], EMBER, 80), (doors[1], COLD, 90))):
             x = o.mid - SIDE
             y0, y1 = BACK + 0.25, BACK + 3.2
@@ -528,21 +530,43 @@ class Hall:
             walls = [Wall((x - half, y0), (x - half, y1), 3.2, seed + 1),
                      Wall((x + half, y1), (x + half, y0), 3.2, seed + 2),
                      Wall((x - half, y1), (x + half, y1), 3.2, seed + 3)]
-            side = 1 if k == 0 else -1
-            # The passage turns at its far end, toward the light: its side wall stops short.
-            turn = Arch(0.1, 1.4, 0.0, 2.3, 0.3, 0.2) if side == 1 else Arch(y1 - y0 - 1.4, y1 - y0 - 0.1, 0.0, 2.3, 0.3, 0.2)
+            out = -1 if k == 0 else 1  # the way the passage turns: away from the hall's middle
+            run = y1 - y0
+            turn_w, reach = 1.3, 2.2  # the turn's opening along the side wall, and how far it goes
+            # The outer side wall, which the hall looks at through the doorway, opens near its end.
+            turn = Arch(run - 0.1 - turn_w, run - 0.1, 0.0, 2.3, 0.3, 0.2) if k == 0 else Arch(0.1, 0.1 + turn_w, 0.0, 2.3, 0.3, 0.2)
             built = []
             for i, w in enumerate(walls):
-                opening = (side == 1 and i == 1) or (side == -1 and i == 0)
+                opening = i == (0 if k == 0 else 1)
                 ob = w.build(turn) if opening else w.build()
                 ob.location.z = LANDING_H
                 warm_object(ob, 0.8)
                 built.append(ob)
-            build("passageroof", mat.stone(), [moved(box((2 * half + 0.4, y1 - y0 + 0.4, 0.2), tint=0.15), (x, (y0 + y1) / 2, LANDING_H + 3.0))])
+            # The turn: a short passage running out sideways behind the side wall.
+            xe = x + out * half
+            xf = xe + out * reach
+            ya = y1 - 0.2 - turn_w
+            lo, hi = sorted((xe, xf))
+            side_floor = flagstones(lo, ya, hi, y1, seed + 4)
+            side_floor.location.z = LANDING_H
             if k == 0:
-                for b in built + [top]:
-                    scorch(b, vec(x + half, y1 - 0.8, LANDING_H + 0.8), (1.2, 1.2, 1.6), 0.5)
-            light(vec(x + side * (half + 0.3), y1 - 0.9, LANDING_H + 0.7), colour, 420 if k == 0 else 240, 0.4)
+                side_walls = [Wall((xe, ya), (xf, ya), 3.2, seed + 5), Wall((xf, y1), (xe, y1), 3.2, seed + 6),
+                              Wall((xf, ya), (xf, y1), 3.2, seed + 7)]
+            else:
+                side_walls = [Wall((xf, ya), (xe, ya), 3.2, seed + 5), Wall((xe, y1), (xf, y1), 3.2, seed + 6),
+                              Wall((xf, y1), (xf, ya), 3.2, seed + 7)]
+            for w in side_walls:
+                ob = w.build()
+                ob.location.z = LANDING_H
+                warm_object(ob, 0.8)
+                built.append(ob)
+            build("passageroof", mat.stone(), [moved(box((2 * half + 0.4, run + 0.4, 0.2), tint=0.15), (x, (y0 + y1) / 2, LANDING_H + 3.0)),
+                                               moved(box((reach + 0.4, y1 - ya + 0.4, 0.2), tint=0.15), ((xe + xf) / 2, (ya + y1) / 2, LANDING_H + 3.0))])
+            if k == 0:
+                for b in built + [top, side_floor]:
+                    scorch(b, vec(xe + out * 0.6, y1 - 0.8, LANDING_H + 0.8), (1.2, 1.2, 1.6), 0.5)
+            # The light round the corner: it falls out through the turn across the passage floor.
+            light(vec(xe + out * 1.1, (ya + y1) / 2, LANDING_H + 0.8), colour, 520 if k == 0 else 300, 0.4)
 
     def ceiling(self):
         r = Rng(45)

@@ -15,6 +15,7 @@ from dataclasses import dataclass
 
 from kit.blender import *
 from kit.glyphs.telescope import SPOKES  # the wheels' spokes, one of them straight up
+from rooms.torchflame import lit
 from rooms.lion.lionset import broom_form, gem_form  # the lion room's besom, and its cut of gem
 
 D = 5.0  # the back wall
@@ -90,26 +91,9 @@ def sky():
 
 def burning(t):
     """The wall torch alight: a small flame standing in its cage, white-hot at its heart and
-    orange at its edges and tip. No flame of the room's own burns on it, so the picture carries it."""
-    def field(q):
-        w = 1 + 5 * np.clip(q[..., 2] - 0.03, 0, None)
-        q = q * np.stack([w, w, np.ones_like(w)], -1)
-        lick = 0.005 * np.sin(q[..., 2] * 90 + q[..., 0] * 60)
-        main = egg(q, (0, 0, 0.045), (0.042, 0.038, 0.085)) + lick
-        side = np.minimum(egg(q, (0.026, 0, 0.02), (0.02, 0.02, 0.05)), egg(q, (-0.024, 0.005, 0.015), (0.018, 0.018, 0.045)))
-        return np.minimum(main, side)
-
-    def heat(v):
-        z = v[:, 2:3]
-        half = 0.042 / (1 + 5 * np.clip(z - 0.03, 0, None))
-        edge = np.clip(abs(v[:, 0:1]) / half, 0, 1) ** 1.5
-        hot = vec(2.2, 1.0, 0.22) * (1 - edge) + vec(1.0, 0.24, 0.03) * edge
-        return hot * np.clip(1.35 - z / 0.12, 0.35, 1.2)
-
-    flame = build("flame", mat.glow(), [sculpt(field, (-0.07, -0.07, -0.03), (0.07, 0.07, 0.16), 0.004, heat)])
-    flame.visible_shadow = False
-    flame.parent = t
-    return t
+    orange at its edges and tip. No flame of the room's own burns on it, so the picture carries it;
+    against the door's darker stone it may burn hotter than the dragon hall's."""
+    return lit(t, core=(2.2, 1.0, 0.22), rim=(1.0, 0.24, 0.03))
 
 
 def leafy(rough=0.55):

@@ -10,7 +10,7 @@ from kit.emitters import emitters
 
 # The tree room's set imports its own modules by plain name.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tree"))
-from rooms.tree.treeset import bark, forget_materials, gnarled, leafy, leaves, moss_over, vine  # noqa: E402
+from rooms.tree.treeset import bark, forget_materials, gnarled, leafy, leaves, moss_over, twisted_trunk, vine  # noqa: E402
 
 SCENE = "coffindoor"
 
@@ -78,16 +78,9 @@ def beyond(crypt):
     moss_over(far, 1.3, 4)
     side = Wall((x, y + 2.2), (x + 4.2, y + 2.2), 5.0, 83).build(depth=0.3)
     moss_over(side, 1.3, 5)
-    # The trunk, five strands twisted about each other, to the right of the way in (-y).
+    # The trunk, four strands twisted about each other, to the right of the way in (-y).
     tx, ty = x + 2.4, y - 0.95
-    strands = []
-    for k in range(4):
-        pts = []
-        for z in np.linspace(-0.1, 4.5, 10):
-            a = np.radians(k * 90 + z * 30)
-            rr = 0.3 * (1 + 1.2 * step(0.8, -0.1, z))
-            pts.append((tx + rr * np.cos(a), ty + rr * np.sin(a), z))
-        strands.append(gnarled(pts, np.linspace(0.26, 0.2, 10), 300 + k))
+    strands = twisted_trunk(tx, ty, 4.5, 1.2, 0.26, 300)
     r = Rng(84)
     for k, ang in enumerate((100, 150, 200, 250)):
         a = np.radians(ang)

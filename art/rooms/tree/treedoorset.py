@@ -10,7 +10,7 @@ from mathutils import Matrix
 
 import treedrums
 from treedrums import drum, lever
-from treeset import DEPTH, VIEW, SKY, TreeRoom, bark, forget_materials, gnarled, leaves, leafy, moss_over, vine
+from treeset import DEPTH, VIEW, SKY, TreeRoom, bark, forget_materials, gnarled, leaves, leafy, moss_over, twisted_trunk, vine
 from kit.blender import *
 
 SCENE = "treeroomdoor"
@@ -183,14 +183,7 @@ class DoorWall:
         # The trunk at the right edge, its bark furrowed and mossy, roots into the floor.
         foot = CLOSE.hit(1120, 640, origin=(0, DEPTH - 0.9, 0), normal=(0, 1, 0))
         foot[2] = -0.1
-        strands = []
-        for k in range(4):
-            pts = []
-            for z in np.linspace(-0.1, 4.2, 10):
-                a = np.radians(k * 90 + z * 30)
-                rr = 0.3 * (1 + 0.8 * step(0.8, -0.1, z))
-                pts.append((foot[0] + 0.15 + rr * np.cos(a) + 0.1 * np.sin(z), foot[1] + rr * np.sin(a), z))
-            strands.append(gnarled(pts, np.linspace(0.27, 0.2, 10), 140 + k))
+        strands = twisted_trunk(foot[0] + 0.15, foot[1], 4.2, 0.8, 0.27, 140, sway=0.1)
         for k, ang in enumerate((-170, -140, 160)):
             a = np.radians(ang)
             pts = [(foot[0] + 0.3 * np.cos(a), foot[1] + 0.3 * np.sin(a), 0.25),

@@ -96,6 +96,24 @@ def gnarled(path, radius, seed, sides=14):
     return v, f, blend(tint, (0.09, 0.13, 0.03), 0.8 * moss)
 
 
+
+def twisted_trunk(x, y, height, flare, girth, seed, sway=0.0):
+    """A trunk of four strands twisted about each other, rising from (x, y) to `height`, spread
+    wider toward its foot by `flare`; each strand `girth` thick at the foot, and the whole bent a
+    little from side to side by `sway`. Returns the strands, for the roots to join."""
+    strands = []
+    for k in range(4):
+        pts = []
+        for z in np.linspace(-0.1, height, 10):
+            a = np.radians(k * 90 + z * 30)
+            rr = 0.3 * (1 + flare * step(0.8, -0.1, z))
+            px = x + rr * np.cos(a)
+            if sway:
+                px += sway * np.sin(z)
+            pts.append((px, y + rr * np.sin(a), z))
+        strands.append(gnarled(pts, np.linspace(girth, 0.2, 10), seed + k))
+    return strands
+
 def limb(a, b, r0, r1, seed, bend=0.25):
     """A branch from a to b, sagging and wandering a little."""
     rng = Rng(seed)

@@ -5,7 +5,8 @@ sorcerer, lifted out of this picture, over the clouds.
 """
 
 from mage import mage
-from storyset import coverage, cutout, orb, rift, rift_sheet, spire
+from realm import carried_staff, orb_light
+from storyset import coverage, cutout, rift, rift_sheet
 from kit.blender import *
 
 SCENE = "introtwo"
@@ -60,12 +61,14 @@ class Chamber:
         reach = (-0.12, -0.5, 2.0)
         foot = vec(0.3, -0.32, 0.0)
         lean = turn(x=9)
-        staff, tip = spire(1.7)
+        # The spire is the staff the prisoner will take from its case at the summit: the same
+        # model, the red orb in its claws.
+        staff, tip = carried_staff(1.7, 1.2)
         grip = foot + lean @ vec(0, 0, 1.2)
         robe = mage(reach, tuple(grip), cell=0.007 if not self.job.draft else 0.011, axis=tuple(lean @ vec(0, 0, 1)))
         put(staff, foot, (9, 0, 0))
-        glow = orb(foot + lean @ tip, 0.055, strength=8, power=6)
-        self.figure_parts = [robe, staff, glow]
+        glow = orb_light(foot + lean @ tip, 6, 0.055)
+        self.figure_parts = [robe, staff]
         self.man = group("man", robe, staff, glow)
         put(self.man, feet, (0, 0, yaw))
         VIEW.expect(self.man, self.job.rect(SCENE, FIGURE))

@@ -6,7 +6,7 @@ crystal brighter.
 
 from functools import lru_cache
 
-from storyset import backdrop, orb, rift, rift_sheet, sky, spire
+from storyset import backdrop, rift, rift_sheet, sky
 from mathutils import Vector
 from rooms.portal.portalset import staff
 from core.tints import scale_tints

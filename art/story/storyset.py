@@ -1,6 +1,7 @@
-"""What the story's pictures share: the wool, the sorcerer's spire and rift, the night skies, and
-the outputs that cut a figure or a foreground out of a rendered frame. The figures themselves are
-in hooded.py (the prisoner), mage.py (the sorcerer) and army.py (the kneeling ranks).
+"""What the story's pictures share: the rift, the red orb's glow, the night skies, and the
+outputs that cut a figure or a foreground out of a rendered frame. The figures themselves are in
+hooded.py (the prisoner), mage.py (the sorcerer) and army.py (the soldiers and the warlord); the
+staff they carry is the portal room's, in realm.py.
 """
 
 from functools import lru_cache
@@ -10,14 +11,6 @@ from kit.blender import *
 from kit.blender.output import ALL_PASSES, denoise, grade, haze, lap, trace
 
 # Materials ---------------------------------------------------------------------------------------
-
-
-@lru_cache(None)
-def wool():
-    """Coarse wool: the colour in the tint, a fine woven bump, no shine."""
-    g = mat.Graph()
-    n = g.noise(240, 3, 0.6, (1, 1, 0.3))
-    return g.finish(g.ramp(n, (0.3, 0.75), (0.7, 1.1)), (0.1, 0.08, 0.065), n, 0.0012, 0.95, 0, 0.1)
 
 
 @lru_cache(None)
@@ -59,33 +52,21 @@ def backdrop(material, centre, facing_yaw, width, height):
     return ob
 
 
-# The staff ---------------------------------------------------------------------------------------
-
-
-def spire(length=1.6, broken=False):
-    """The sorcerer's staff: a black iron shaft wound with brass, its head a brass crown that holds
-    the orb. Built upright from its foot at the origin; returns (group, orb point)."""
-    iron = [tube(np.linspace((0, 0, 0), (0, 0, length), 12), (0.016, 0.02, 0.018))]
-    brass = []
-    for k in range(7):
-        z = 0.2 + k * (length - 0.45) / 6
-        brass.append(moved(ring(0.021, 0.006), (0, 0, z)))
-    top = length + 0.09
-    for a in range(0, 360, 72):
-        r = np.radians(a)
-        prong = [(0.02 * np.cos(r), 0.02 * np.sin(r), length - 0.02),
-                 (0.07 * np.cos(r), 0.07 * np.sin(r), top - 0.02),
-                 (0.035 * np.cos(r), 0.035 * np.sin(r), top + 0.08)]  # fmt: skip
-        brass.append(tube(spline(prong, 12), (0.01, 0.008, 0.004)))
-    brass.append(moved(ring(0.05, 0.009), (0, 0, length + 0.01)))
-    parts = [build("spireiron", mat.iron(0.25), iron), build("spirebrass", mat.brass(), brass)]
-    return group("spire", *parts), vec(0, 0, top)
+# Embers and the orb ------------------------------------------------------------------------------
 
 
 @lru_cache(None)
 def ember(colour=(1.0, 0.12, 0.05), strength=30.0):
     g = mat.Graph()
     return g("OutputMaterial", {0: g("Emission", {0: (*colour, 1), 1: strength})})
+
+
+def orb(at, radius=0.055, colour=(1.0, 0.16, 0.06), strength=40.0, power=30.0):
+    """The orb at the spire's head, burning red, with the light it throws."""
+    ball = build("orb", ember(colour, strength), [moved(box((2 * radius,) * 3, radius * 0.98), at)])
+    ball.visible_shadow = False
+    light(at, colour, power, radius, haze=3)
+    return ball
 
 
 # Outputs -----------------------------------------------------------------------------------------
@@ -180,14 +161,6 @@ def rift_sheet(material, centre, half_w, half_h, yaw=0):
     ob.rotation_euler = (0, 0, np.radians(yaw))
     ob.visible_shadow = False
     return ob
-
-
-def orb(at, radius=0.055, colour=(1.0, 0.16, 0.06), strength=40.0, power=30.0):
-    """The orb at the spire's head, burning red, with the light it throws."""
-    ball = build("orb", ember(colour, strength), [moved(box((2 * radius,) * 3, radius * 0.98), at)])
-    ball.visible_shadow = False
-    light(at, colour, power, radius, haze=3)
-    return ball
 
 
 def fresh(*modules):

@@ -24,29 +24,75 @@ LEATHER = (0.12, 0.075, 0.045)
 
 
 @lru_cache(None)
-def cloth():
-    """Wool and linen: the colour all in the tint, a fine weave, no shine."""
+def fabric(weave=220, detail=2, rough=0.55, stretch=(1, 1, 0.3), lo=0.82, hi=1.06, mean=(1, 1, 1), depth=0.0008,
+           matte=0.92, order=0.15):  # fmt: skip
+    """Woven stuff of any kind (wool, linen, canvas): the colour all in the tint, scaled by a fine
+    weave of `weave` threads a unit, stretched along the thread; no shine to speak of."""
     g = mat.Graph()
-    n = g.noise(220, 2, 0.55, (1, 1, 0.3))
-    return g.finish(g.ramp(n, (0.3, 0.82), (0.7, 1.06)), (1, 1, 1), n, 0.0008, 0.92, 0, 0.15)
+    n = g.noise(weave, detail, rough, stretch)
+    return g.finish(g.ramp(n, (0.3, lo), (0.7, hi)), mean, n, depth, matte, 0, order)
+
+
+def cloth():
+    """The soldiers' wool and linen."""
+    return fabric()
 
 
 @lru_cache(None)
 def steel():
-    """Helms, mail and blades: grey metal, bright on the edges that catch the light, its colour
-    scaled by the tint."""
+    """Helms, plates and blades: grey metal gone dull, bright on the edges that catch the light,
+    scratched, and rusting in patches where the wet lay; its colour scaled by the tint."""
     g = mat.Graph()
     n = g.noise(40, 4, 0.7)
-    colour = g.ramp(n, (0.3, (0.22, 0.22, 0.24)), (0.7, (0.42, 0.42, 0.44)))
-    return g.finish(colour, (0.3, 0.3, 0.32), n, 0.0012, g.ramp(n, (0.3, 0.3), (0.7, 0.45)), 1, 0.5)
+    rust = g.ramp(g.noise(7, 5, 0.7, (1, 1, 1), 0.6), (0.56, 0.0), (0.68, 1.0))
+    scratch = g.noise(120, 2, 0.6, (1, 1, 0.08))
+    bare = g.ramp(n, (0.3, (0.22, 0.22, 0.24)), (0.7, (0.42, 0.42, 0.44)))
+    colour = g("MixRGB", {0: rust, 1: bare, 2: (0.16, 0.075, 0.035, 1)})
+    rough = g("Math", {0: g.ramp(scratch, (0.3, 0.28), (0.7, 0.45)), 1: g("Math", {0: rust, 1: 0.5}, operation="MULTIPLY")},
+              operation="ADD")  # fmt: skip
+    return g.finish(colour, (0.3, 0.3, 0.32), g.times(n, scratch), 0.0014, rough, 1, 0.5)
+
+
+@lru_cache(None)
+def mail():
+    """Riveted mail: rows of rings about a centimetre across, dark in the hollows between them and
+    bright on each ring's crown, the whole shirt greasy grey with rust in its folds."""
+    g = mat.Graph()
+    co = g("TexCoord", out="Object")
+    rings = g("TexVoronoi", {"Vector": g.times(co, (1, 1, 1.5)), "Scale": 95}, out=0)
+    crown = g.ramp(rings, (0.18, 0.0), (0.3, 1.0), (0.42, 1.0), (0.5, 0.0))
+    n = g.noise(9, 4, 0.7)
+    grey = g.ramp(n, (0.35, (0.16, 0.155, 0.15)), (0.7, (0.3, 0.3, 0.31)))
+    rusty = g("MixRGB", {0: g.ramp(g.noise(5, 4, 0.7), (0.55, 0.0), (0.7, 0.8)), 1: grey, 2: (0.14, 0.07, 0.035, 1)})
+    colour = g("MixRGB", {0: crown, 1: g.times(rusty, (0.35, 0.35, 0.35)), 2: rusty})
+    return g.finish(colour, (0.2, 0.2, 0.2), crown, 0.004, g.ramp(crown, (0.0, 0.7), (1.0, 0.35)), 1, 0.5)
+
+
+@lru_cache(None)
+def leather():
+    """Belts, straps and boots: oiled leather, creased and scuffed, a dull sheen."""
+    g = mat.Graph()
+    n = g.noise(70, 4, 0.65)
+    crease = g.noise(25, 3, 0.6, (1, 1, 3))
+    return g.finish(g.ramp(g.times(n, crease), (0.1, 0.7), (0.45, 1.15)), (1, 1, 1), crease, 0.0012,
+                    g.ramp(n, (0.3, 0.45), (0.7, 0.7)), 0, 0.35)  # fmt: skip
+
+
+@lru_cache(None)
+def skin():
+    """Weathered skin: the tint, a pore bump, a soft sheen on brow and nose."""
+    g = mat.Graph()
+    n = g.noise(700, 2, 0.5)
+    return g.finish(g.ramp(g.noise(30, 3, 0.6), (0.3, 0.9), (0.7, 1.08)), (1, 1, 1), n, 0.0004, 0.5, 0, 0.35)
 
 
 @lru_cache(None)
 def painted():
-    """Painted wood: shield faces and banner poles, the colour in the tint."""
+    """Painted wood: shield faces and banner poles, the colour in the tint, the paint chipped."""
     g = mat.Graph()
     n = g.noise(60, 3, 0.6, (1, 1, 0.2))
-    return g.finish(g.ramp(n, (0.3, 0.8), (0.7, 1.05)), (1, 1, 1), n, 0.002, 0.7, 0, 0.3)
+    chips = g.ramp(g.noise(14, 5, 0.7), (0.62, 1.0), (0.66, 0.45))
+    return g.finish(g.times(g.ramp(n, (0.3, 0.8), (0.7, 1.05)), chips), (1, 1, 1), g.times(n, chips), 0.002, 0.7, 0, 0.3)
 
 
 # Shapes ------------------------------------------------------------------------------------------
@@ -178,7 +224,8 @@ class Pose:
                 self.shaft_foot = vec(-0.3, -0.1, 0.0)
                 hands[-1] = vec(-0.29, -0.12, 1.18)
             else:
-                self.shaft_foot = vec(0.3 + r.normal(0, 0.03), -0.1, 0.0)
+                # Grounded beside him, each shaft at its own slant, so the points stand ragged.
+                self.shaft_foot = vec(0.3 + r.normal(0, 0.07), -0.1 + r.normal(0, 0.09), 0.0)
                 hands[1] = vec(0.28, -0.12, 1.12 + r.uniform(-0.08, 0.1))
                 if name == "lean":
                     hands[1] = vec(0.26, -0.12, 1.3)
@@ -209,54 +256,199 @@ class Pose:
             two_hands = True
         if name == "kneel" and self.grip is None:
             hands[1] = self.knees[1] + vec(0.0, -0.04, 0.08)  # the right hand on the raised knee
+        # What each hand closes round: the line of the shaft, hilt or stave in it, or None.
+        holds = {1: None, -1: None}
+        if self.grip is not None:
+            if weapon in ("spear", "banner"):
+                axis = unit(self.grip - self.shaft_foot)
+                holds[-1 if name == "hail" else 1] = axis
+                if two_hands:
+                    holds[-1] = axis
+            elif weapon == "bow":
+                holds[-1] = unit(vec(0, -0.02, 1))
+            elif getattr(self, "shoulder_carry", False):
+                holds[1] = unit(self.shoulders[1] + self.spine @ vec(0.02, 0.25, 0.4) - self.grip)
+            else:
+                # Point down on the stones, one fist over the other on the hilt.
+                axis = unit(vec(self.grip[0], self.grip[1] - 0.03, 0.0) - self.grip)
+                holds = {1: axis, -1: axis}
+                hands = {1: self.grip - axis * 0.02, -1: self.grip - axis * 0.1}
         self.weapon = weapon
         self.two_hands = two_hands
         self.hands = hands
+        self.holds = holds
         self.elbows = {s: bend(self.shoulders[s], hands[s], 0.6, self.spine @ vec(0.7 * s, 0.6, -0.3)) for s in (-1, 1)}
+        # Each hand's frame (x across the knuckles, y the way the fingers close, z along them) and
+        # its wrist, where the sleeve ends.
+        self.hand_frames, self.wrists, self.curl = {}, {}, {}
+        for s in (-1, 1):
+            fore = unit(hands[s] - self.elbows[s])
+            if holds[s] is not None:
+                across = unit(holds[s] - (holds[s] @ fore) * fore)
+                along = unit(fore - (fore @ across) * across)
+                close = np.cross(along, across) * s
+                m = np.c_[across, close, along]
+                self.wrists[s] = hands[s] - m @ vec(0, 0.025, 0.085)
+                self.curl[s] = 1.0
+            else:
+                if name == "plead" and hands[1][2] < self.neck[2] - 0.25 and abs(hands[1][0] - hands[-1][0]) > 0.2:
+                    close, curl = vec(0, 0, 1.0), 0.25  # palms up, asking
+                elif name == "plead":
+                    close, curl = vec(-s, 0, 0.0), 0.7  # clasped
+                elif name == "bow":
+                    close, curl = vec(0, 0, -1.0), 0.15  # flat on the stones
+                else:
+                    close, curl = -s * (self.spine @ vec(1, 0, 0)) + self.spine @ vec(0, 0.4, 0), 0.45
+                close = unit(close - (close @ fore) * fore)
+                m = np.c_[np.cross(close, fore), close, fore]
+                self.wrists[s] = hands[s] - fore * 0.06
+                self.curl[s] = curl
+            self.hand_frames[s] = m
         self.chest = chest
         self.up = up
 
 
-def body_parts(p, pose, build, kit):
-    """The body's parts as distance fields: a dict, so that the vertices can be coloured by the
-    part they lie on."""
+def limb(p, joints, radii):
+    """A limb through `joints` whose radius runs through `radii` at them, melted at each joint."""
+    segs = [cone(p, joints[k], joints[k + 1], radii[k], radii[k + 1]) for k in range(len(joints) - 1)]
+    return melt(0.012, *segs)
+
+
+def toward(a, b, t):
+    return a + (b - a) * t
+
+
+def hand_field(q, curl, fine=True):
+    """A hand in its own frame (the wrist at the origin, x across the knuckles, y the side the
+    fingers close toward, z along them): the palm, four fingers of three joints bent by `curl`
+    (0 flat, 1 a fist round a shaft through (0, 0.025, 0.085) along x), and the thumb."""
+    z3 = lambda *c: vec(*c)  # noqa: E731
+    palm = melt(0.015, egg(q, z3(0, 0.0, 0.052), (0.042, 0.016, 0.048)), rod(q, z3(0, 0, -0.03), z3(0, 0, 0.02), 0.026))
+    if not fine:
+        return melt(0.02, palm, egg(q, z3(0, 0.012 + 0.02 * curl, 0.1 - 0.02 * curl), (0.04, 0.02 + 0.01 * curl, 0.035)))
+    parts = [palm]
+    bends = np.array((1.2, 1.5, 0.9)) * curl + np.array((0.1, 0.15, 0.1))
+    for x, size in ((-0.027, 0.8), (-0.009, 0.97), (0.009, 1.0), (0.027, 0.88)):
+        at, theta = z3(x * (1 - 0.15 * curl), 0, 0.092), 0.0
+        for k, length in enumerate((0.043, 0.026, 0.02)):
+            theta += bends[k]
+            end = at + length * size * z3(0, np.sin(theta), np.cos(theta))
+            parts.append(rod(q, at, end, 0.0095 - 0.0008 * k))
+            at = end
+    # The thumb, from the heel of the hand, round over the fingers in a fist.
+    t0 = z3(0.036, 0.008, 0.03)
+    t1 = t0 + 0.04 * unit(z3(0.1 - 0.25 * curl, 0.45 + 0.3 * curl, 0.8))
+    t2 = t1 + 0.032 * unit(z3(-0.7 * curl, 0.25 + 0.2 * (1 - curl), 0.8 - 0.6 * curl))
+    parts += [rod(q, t0, t1, 0.012), rod(q, t1, t2, 0.0105)]
+    return melt(0.008, *parts)
+
+
+def head_field(h, beard):
+    """A head in its own frame (-y the face, z up): skull, brow, the sockets of the eyes, the nose,
+    cheekbones, jaw and chin, ears; and the beard, or None."""
+    z3 = lambda *c: vec(*c)  # noqa: E731
+    head = melt(
+        0.018,
+        egg(h, z3(0, 0.012, 0.02), (0.078, 0.092, 0.098)),  # the skull
+        egg(h, z3(0, -0.035, -0.05), (0.06, 0.06, 0.05)),  # the jaw
+        egg(h, z3(0, -0.07, -0.083), (0.026, 0.02, 0.02)),  # the chin
+        rod(h, z3(-0.045, -0.082, 0.016), z3(0.045, -0.082, 0.016), 0.013),  # the brow
+        egg(h, z3(0.047, -0.066, -0.018), (0.022, 0.016, 0.016)),  # cheekbones
+        egg(h, z3(-0.047, -0.066, -0.018), (0.022, 0.016, 0.016)),
+        egg(h, z3(0.079, 0.005, -0.012), (0.012, 0.022, 0.03)),  # ears
+        egg(h, z3(-0.079, 0.005, -0.012), (0.012, 0.022, 0.03)),
+    )
+    nose = melt(0.008, rod(h, z3(0, -0.086, 0.008), z3(0, -0.104, -0.032), 0.01), egg(h, z3(0, -0.1, -0.036), (0.015, 0.013, 0.012)))
+    head = melt(0.006, head, nose)
+    sockets = np.minimum(egg(h, z3(0.03, -0.088, -0.004), (0.018, 0.013, 0.011)), egg(h, z3(-0.03, -0.088, -0.004), (0.018, 0.013, 0.011)))
+    mouth = egg(h, z3(0, -0.094, -0.058), (0.02, 0.008, 0.003))
+    head = carve(0.006, head, sockets, mouth)
+    if beard is None:
+        return head, None
+    # A beard over the jaw and chin, ragged at its edge, and a moustache over the mouth.
+    growth = egg(h, z3(0, -0.04 + 0.0, -0.07 - 0.02 * beard), (0.066, 0.062, 0.05 + 0.03 * beard))
+    growth = np.maximum(growth, h[..., 2] + 0.03 - 0.02 * (np.abs(h[..., 0]) > 0.05))
+    growth = np.maximum(growth, -h[..., 1] - 0.107)
+    tash = rod(h, z3(-0.026, -0.097, -0.046), z3(0.026, -0.097, -0.046), 0.007)
+    return head, melt(0.01, growth, tash)
+
+
+def body_parts(p, pose, build, kit, fine=True):
+    """The body's parts as distance fields: a dict, so that the vertices can be coloured and given
+    their stuff by the part they lie on."""
     P = pose
     b = build
     t = oriented(p, P.pelvis, P.spine)
+    z3 = lambda *c: vec(*c)  # noqa: E731
     parts = {}
     torso = melt(
-        0.05,
-        egg(t, vec(0, 0.005, 0.34), (0.195 * b, 0.125 * b, 0.18)),  # chest
-        egg(t, vec(0, 0.0, 0.14), (0.145 * b, 0.105 * b, 0.14)),  # belly
-        egg(t, vec(0, 0.01, 0.0), (0.155 * b, 0.11 * b, 0.1)),  # hips
-        egg(t, vec(0.165, 0.0, 0.465), (0.085, 0.08, 0.065)),  # the shoulders
-        egg(t, vec(-0.165, 0.0, 0.465), (0.085, 0.08, 0.065)),
-        rod(t, vec(0, 0, 0.45), vec(0, 0, 0.57), 0.055),
+        0.045,
+        egg(t, z3(0, 0.005, 0.35), (0.185 * b, 0.118 * b, 0.17)),  # the ribs and chest
+        egg(t, z3(0, -0.012, 0.39), (0.16 * b, 0.11 * b, 0.09)),  # the breast
+        egg(t, z3(0, 0.005, 0.17), (0.138 * b, 0.1 * b, 0.12)),  # the waist
+        egg(t, z3(0, 0.01, 0.03), (0.158 * b, 0.108 * b, 0.105)),  # the hips
+        egg(t, z3(0, 0.035, -0.0), (0.125 * b, 0.075, 0.08)),  # the seat
+        egg(t, z3(0.17 * b, 0.0, 0.46), (0.075, 0.075, 0.062)),  # the shoulders
+        egg(t, z3(-0.17 * b, 0.0, 0.46), (0.075, 0.075, 0.062)),
+        rod(t, z3(0.15 * b, 0.012, 0.47), z3(0, 0.015, 0.54), 0.042),  # the slope to the neck
+        rod(t, z3(-0.15 * b, 0.012, 0.47), z3(0, 0.015, 0.54), 0.042),
+        rod(t, z3(0, 0, 0.45), z3(0, -0.005, 0.6), 0.05),  # the neck
     )
+    round_ = np.arctan2(t[..., 0], -t[..., 1])  # the angle round the body, 0 at the front
+    if kit.quilted:
+        # A padded coat quilted in upright lines, each channel puffed between its stitches.
+        torso = torso - 0.0045 * np.sqrt(np.abs(np.sin(round_ * 9)))
     parts["torso"] = torso
     arms = []
     for s in (-1, 1):
-        sh, el, ha = P.shoulders[s], P.elbows[s], P.hands[s]
-        arms.append(melt(0.03, cone(p, sh, el, 0.058 * b, 0.047 * b), cone(p, el, ha - unit(ha - el) * 0.05, 0.047 * b, 0.038)))
+        sh, el, wr = P.shoulders[s], P.elbows[s], P.wrists[s]
+        arm = limb(p, [sh, toward(sh, el, 0.45), el, toward(el, wr, 0.3), wr],
+                   [0.056 * b, 0.053 * b, 0.039, 0.043 * b, 0.029])  # fmt: skip
+        if kit.quilted or kit.mail:
+            # The sleeve's cuff, and the quilting round the arm.
+            arm = melt(0.01, arm, cone(p, wr, toward(wr, el, 0.18), 0.036, 0.04))
+        if kit.quilted:
+            arm = arm - 0.003 * np.sqrt(np.abs(np.sin(p[..., 2] * 55)))
+        arms.append(arm)
     parts["arms"] = np.minimum(*arms)
-    parts["hands"] = np.minimum(*[egg(p, P.hands[s], (0.038, 0.038, 0.045)) for s in (-1, 1)])
+    if not fine:
+        parts["hands"] = np.minimum(*[hand_field(oriented(p, P.wrists[s], P.hand_frames[s]), P.curl[s], False) for s in (-1, 1)])
     legs, boots = [], []
     for s in (-1, 1):
-        legs.append(melt(0.03, cone(p, P.hips[s], P.knees[s], 0.085 * b, 0.058), cone(p, P.knees[s], P.ankles[s] + vec(0, 0, 0.12), 0.055, 0.045)))
-        boots.append(melt(0.02, cone(p, P.ankles[s] + vec(0, 0, 0.2), P.ankles[s], 0.05, 0.045),
-                          cone(p, P.ankles[s] - vec(0, 0, 0.03), P.feet[s], 0.045, 0.038)))  # fmt: skip
+        hip, knee, ankle = P.hips[s], P.knees[s], P.ankles[s]
+        front = unit(unit(knee - hip) + unit(knee - ankle) + vec(0, -0.3, 0))
+        legs.append(melt(0.02, limb(p, [hip, toward(hip, knee, 0.5), knee, toward(knee, ankle, 0.3), ankle + vec(0, 0, 0.1)],
+                                    [0.088 * b, 0.072 * b, 0.05, 0.055, 0.038]),  # fmt: skip
+                         egg(p, knee + front * 0.016, (0.043, 0.043, 0.045))))  # the knee
+        # Boots to the calf, the top turned down in a cuff, the foot on a sole.
+        shin = unit(knee - ankle)
+        top = ankle + shin * 0.22
+        heel = ankle + vec(0, 0.035, -0.045) if P.feet[s][2] < ankle[2] - 0.02 else ankle
+        boot = melt(0.02, cone(p, top, ankle, 0.05, 0.043), cone(p, heel, P.feet[s], 0.04, 0.036),
+                    cone(p, ankle, heel, 0.044, 0.04),  # fmt: skip
+                    cone(p, top + shin * 0.01, top - shin * 0.035, 0.058, 0.054))  # the cuff
+        if P.feet[s][2] < ankle[2] - 0.02:
+            boot = np.maximum(boot, -p[..., 2] + 0.0)
+        boots.append(boot)
     parts["legs"] = np.minimum(*legs)
     parts["boots"] = np.minimum(*boots)
     if kit.coat:
         # The skirt of the coat: from the belt over the thighs, a tent between them; kneeling, it
         # stops short of the knees, so that the legs show how he kneels.
         knees = (P.knees[1] + P.knees[-1]) / 2
-        hem = P.pelvis + (knees - P.pelvis) * (kit.coat if P.name in ("stand", "lean", "turned", "hail") else min(kit.coat, 0.45))
+        reach = kit.coat if P.name in ("stand", "lean", "turned", "hail") else min(kit.coat, 0.45)
+        hem = P.pelvis + (knees - P.pelvis) * reach
         # An elliptic cone, flattened front to back, so that it hangs rather than bulges.
-        flat = vec(1, 1.5, 1)
+        flat = vec(1, 1.3, 1)
         top_t, hem_t = vec(0, 0, 0.12) * flat, ((hem - P.pelvis) @ P.spine) * flat
-        skirt = cone(t * flat, top_t, hem_t, 0.155 * b, 0.17 * b + 0.03 * kit.coat) * 0.8
-        skirt = skirt + 0.007 * np.sin(np.arctan2(t[..., 1], t[..., 0]) * 11)
+        skirt = cone(t * flat, top_t, hem_t, 0.158 * b, 0.19 * b + 0.03 * kit.coat) * 0.8
+        # Folds that deepen toward the hem, and a hem worn ragged.
+        down = np.clip((0.12 - t[..., 2]) / max(0.12 - hem_t[2], 0.1), 0, 1)
+        skirt = skirt + (0.004 + 0.012 * down) * np.sin(round_ * 7 + 1.5 * np.sin(round_ * 3 + kit.seed))
+        if kit.quilted:
+            skirt = skirt - 0.004 * np.sqrt(np.abs(np.sin(round_ * 11)))
+        if fine:
+            skirt = np.maximum(skirt, hem_t[2] + 0.012 + 0.014 * noise(p * (1, 1, 0.2), 9) - t[..., 2])
         parts["skirt"] = skirt
     # A cloak hangs to the calves of a standing man; on a kneeling one it would hide the kneel, so
     # it is only a short cape, and over a back bowed to the ground it lies along the back.
@@ -269,19 +461,31 @@ def body_parts(p, pose, build, kit):
         else:
             hem = vec(0, 0.2, 0.3 + 0.25 * (1 - kit.cloak))
         across = P.spine @ vec(1, 0, 0)
-        parts["cloak"] = melt(0.04, sheet(p, top, hem, across, 0.2 * b, 0.3 * b, 0.02, 0.012),
-                              egg(t, vec(0, 0.03, 0.47), (0.22 * b, 0.14, 0.08)))  # fmt: skip
+        cloak = melt(0.04, sheet(p, top, hem, across, 0.2 * b, 0.32 * b, 0.018, 0.02),
+                     egg(t, vec(0, 0.03, 0.47), (0.22 * b, 0.14, 0.08)))  # fmt: skip
+        if fine:
+            cloak = np.maximum(cloak, hem[2] + 0.015 + 0.02 * noise(p * (1, 1, 0.2), 7) - p[..., 2])
+        parts["cloak"] = cloak
+    # The belt round the waist with its buckle, and a baldric over the chest for a sword or a bow.
+    under = np.minimum(torso, parts.get("skirt", torso))
+    parts["belt"] = melt(0.01, np.maximum(under - 0.008, np.abs(t[..., 2] - 0.1) - 0.022),
+                         egg(t, z3(0, -0.118 * b, 0.1), (0.03, 0.014, 0.026)))  # fmt: skip
+    if kit.weapon in ("sword", "axe", "bow"):
+        n = unit(vec(0.41, 0, -0.29))  # across a line from the right shoulder to the left hip
+        band = np.abs(t @ n - (vec(0.16, 0, 0.47) @ n)) - 0.024
+        parts["strap"] = np.maximum(torso - 0.007, band)
     h = oriented(p, P.head, P.head_frame)
-    parts["head"] = melt(0.02, egg(h, vec(0, 0, 0), (0.082, 0.095, 0.105)),
-                         egg(h, vec(0, -0.075, -0.02), (0.018, 0.03, 0.025)),  # the nose
-                         egg(h, vec(0, -0.04, -0.07), (0.055, 0.055, 0.04)))  # the jaw  # fmt: skip
+    head, beard = head_field(h, kit.beard if fine else None)
+    parts["head"] = head
+    if beard is not None:
+        parts["beard"] = beard
     return parts
 
 
 def helm_field(p, pose, kind):
     """What covers the head, in the head's frame."""
     h = oriented(p, pose.head, pose.head_frame)
-    dome = egg(h, vec(0, 0.0, 0.02), (0.1, 0.11, 0.11))
+    dome = egg(h, vec(0, 0.0, 0.02), (0.1, 0.11, 0.11)) + 0.0025 * noise(h + pose.head, 22)  # dented
     above = np.maximum(dome, -0.0 - h[..., 2])  # the skull cap, open below the brow
     if kind == "kettle":
         brim = np.maximum(egg(h, vec(0, 0, 0.02), (0.19, 0.2, 0.1)), np.abs(h[..., 2] - 0.015) - 0.012)
@@ -291,10 +495,21 @@ def helm_field(p, pose, kind):
         nose = rod(h, vec(0, -0.108, 0.02), vec(0, -0.112, -0.05), 0.012)
         return melt(0.02, np.maximum(melt(0.04, dome, point), -0.01 - h[..., 2]), nose)
     if kind == "great":
-        can = np.maximum(np.hypot(h[..., 0], h[..., 1] * 0.95) - 0.125, np.abs(h[..., 2] - 0.02) - 0.16)
-        can = melt(0.02, can, egg(h, vec(0, 0, 0.17), (0.12, 0.125, 0.04)))
-        slit = np.maximum(np.abs(h[..., 2] - 0.03) - 0.01, np.maximum(np.abs(h[..., 0]) - 0.09, h[..., 1] + 0.08))
-        return carve(0.004, can, slit)
+        # Riveted plates drawn to a blunt point over the crown and a keel down the face, with the
+        # sights, a cross of strapping over them and rows of breaths below; dented all over.
+        z = h[..., 2]
+        taper = 1 - 0.28 * np.clip((z - 0.06) / 0.14, 0, 1) ** 2
+        keel = 0.012 * np.clip(-h[..., 1] / 0.12, 0, 1) * np.exp(-(h[..., 0] / 0.03) ** 2)
+        can = np.maximum(np.hypot(h[..., 0], h[..., 1] * 0.93) - 0.122 * taper - keel, np.abs(z - 0.02) - 0.16)
+        can = melt(0.03, can, egg(h, vec(0, 0, 0.165), (0.09, 0.095, 0.05)))
+        can = can + 0.002 * noise(h + pose.head, 20)
+        cross = np.minimum(np.maximum(np.abs(h[..., 0]) - 0.012, np.abs(z - 0.0) - 0.12),
+                           np.maximum(np.abs(z - 0.045) - 0.011, -0.0 - 0 * z))  # fmt: skip
+        can = melt(0.004, can, np.maximum(can - 0.004, cross))
+        sights = np.maximum(np.abs(z - 0.03) - 0.008, np.maximum(np.abs(np.abs(h[..., 0]) - 0.055) - 0.038, h[..., 1] + 0.06))
+        breaths = np.maximum(np.maximum(np.abs(((h[..., 0] + 0.1) / 0.018) % 1 - 0.5) * 0.018 - 0.004, np.abs(z + 0.06) - 0.004),
+                             np.maximum(h[..., 1] + 0.06, 0.02 - np.abs(h[..., 0] - 0.0) * (h[..., 0] > 0)))  # fmt: skip
+        return carve(0.003, can, sights, breaths)
     if kind == "coif":
         hood = melt(0.05, egg(h, vec(0, 0.005, 0.0), (0.105, 0.118, 0.13)), egg(h, vec(0, 0.01, -0.17), (0.15, 0.13, 0.07)))
         face = egg(h, vec(0, -0.1, -0.02), (0.06, 0.06, 0.075))
@@ -316,6 +531,30 @@ def helm_field(p, pose, kind):
     return None
 
 
+def aventail_field(p, pose, kind):
+    """The mail hung from the helm's rim over the neck and shoulders, open at the face; and for
+    some helms the cheek pieces beside it. None where the helm covers the neck itself."""
+    if kind in ("great", "bare", "hood", "coif"):
+        return None
+    h = oriented(p, pose.head, pose.head_frame)
+    z = h[..., 2]
+    s = np.clip(-z / 0.2, 0, 1)
+    # A curtain flaring from the rim to the shoulders, heavier at the back, in loose folds.
+    r = 0.104 + 0.07 * s**1.5 + 0.003 * np.sin(np.arctan2(h[..., 0], h[..., 1]) * 14)
+    shell = np.abs(np.hypot(h[..., 0], (h[..., 1] - 0.015 * s) * 0.95) - r) - 0.008
+    shell = np.maximum(shell, np.maximum(z - 0.005, -0.2 - z))
+    face = egg(h, vec(0, -0.11, -0.045), (0.07, 0.09, 0.085))
+    return np.maximum(shell, -face)
+
+
+def cheek_field(p, pose, kind):
+    if kind not in ("nasal", "crest", "kettle"):
+        return None
+    h = oriented(p, pose.head, pose.head_frame)
+    plates = [np.maximum(egg(h, vec(0.088 * s, -0.035, -0.045), (0.022, 0.055, 0.07)), -h[..., 0] * s + 0.07) for s in (-1, 1)]
+    return np.minimum(*plates)
+
+
 class Kit:
     """What one kind of man wears and carries."""
 
@@ -324,7 +563,8 @@ class Kit:
 
     def __init__(self, r, helm=None, weapon="-", shield="-", colours=None, folk=False):
         self.folk = folk
-        self.helm = helm if helm is not None else HELMS[r.randint(len(HELMS) - 1)]
+        # A few great helms; mostly open helms, so that the faces show under them.
+        self.helm = helm if helm is not None else HELMS[r.choice(7, p=(0.2, 0.26, 0.08, 0.16, 0.12, 0.08, 0.1))]
         self.weapon = weapon if weapon != "-" else WEAPONS[r.choice(6, p=self.ARMS)]
         self.shield = shield if shield != "-" else SHIELDS[r.choice(4, p=(0.3, 0.35, 0.2, 0.15))]
         if self.weapon in ("bow", "banner"):
@@ -337,6 +577,12 @@ class Kit:
         self.cloak_colour = vec(*c[r.randint(len(c))]) * r.uniform(0.55, 0.9)
         self.hose = vec(0.12, 0.1, 0.08) * r.uniform(0.7, 1.3)
         self.device = vec(*c[r.randint(len(c))]) * 1.6  # the shield's and banner's paint
+        self.seed = r.uniform(0, 6)
+        # A padded coat quilted in lines under no mail, or none at all on the common folk.
+        self.quilted = (not folk) and (not self.mail or r.rand() < 0.3)
+        self.beard = r.choice([None, 0.3, 0.7, 1.0], p=(0.3, 0.3, 0.25, 0.15))
+        self.gloves = (not folk) and r.rand() < 0.35
+        self.hair = vec(*((0.06, 0.04, 0.025), (0.2, 0.14, 0.07), (0.12, 0.11, 0.1), (0.1, 0.06, 0.035))[r.randint(4)])
 
 
 def weapon_forms(pose, kit, r):
@@ -448,64 +694,141 @@ def boss_form(kind):
     return moved(box((0.05, 0.03, 0.05), 0.012), (0, -0.025, 0.05))
 
 
+def banded(field, k=4, band=2.5):
+    """`field` for the kit's sculpt, worked out in full only near its surface: first on every
+    k-th point of the grid, then at full detail within `band` coarse steps of the surface; a
+    man's grid is mostly air, and this saves most of the work."""
+
+    def narrow(g):
+        coarse = g[::k, ::k, ::k]
+        step_ = float(np.linalg.norm(g[1, 1, 1] - g[0, 0, 0]) / np.sqrt(3)) * k
+        dc = field(coarse)
+        near = np.abs(dc) < band * step_
+        # Spread the near cells by one, so that no surface slips between two coarse points.
+        grown = near.copy()
+        for a in range(3):
+            grown |= np.roll(near, 1, a) | np.roll(near, -1, a)
+        full = lambda c: np.repeat(np.repeat(np.repeat(c, k, 0), k, 1), k, 2)[: g.shape[0], : g.shape[1], : g.shape[2]]  # noqa: E731
+        d = full(dc).astype("f")
+        where = full(grown)
+        d[where] = field(g[where])
+        return d
+
+    return narrow
+
+
+def pieces(form, labels, names):
+    """The quads of a sculpted form parted by the label of their first corner: {name: form}."""
+    v, f, c = form
+    by_face = labels[f[:, 0]]
+    out = {}
+    for k, n in enumerate(names):
+        keep = f[by_face == k]
+        if len(keep):
+            used, inverse = np.unique(keep, return_inverse=True)
+            out[n] = (v[used], inverse.reshape(-1, 4), c[used])
+    return out
+
+
+# The stuff of each part of the body.
+STUFF = {"torso": "cloth", "arms": "cloth", "hands": "skin", "legs": "cloth", "boots": "leather", "skirt": "cloth",
+         "cloak": "cloth", "head": "skin", "belt": "leather", "strap": "leather", "beard": "cloth"}  # fmt: skip
+
+
 def man(kit, pose_name, seed, cell=0.014, name="man"):
-    """One man of a kind, built at the origin: returns his objects (body, helm and mail, weapons)."""
+    """One man of a kind, built at the origin: returns his objects (his body parted into its
+    cloth, mail, leather and skin, his hands, helm and mail, weapons). A fine cell gives him hands
+    with fingers, a face and a beard; a coarse one, for the far ranks, only his outline."""
     r = Rng(seed)
     build_ = r.uniform(0.9, 1.15)
     pose = Pose(pose_name, r, kit)
-    parts_order = ("torso", "arms", "hands", "legs", "boots", "skirt", "cloak", "head")
+    fine = cell <= 0.016
+    order = ("torso", "arms", "hands", "legs", "boots", "skirt", "cloak", "belt", "strap", "head", "beard")
 
     def field(p):
-        parts = body_parts(p, pose, build_, kit)
-        return melt(0.02, *parts.values())
+        return melt(0.015, *body_parts(p, pose, build_, kit, fine).values())
+
+    labels = {}
 
     def tint(v):
-        parts = body_parts(v, pose, build_, kit)
-        names = [k for k in parts_order if k in parts]
+        parts = body_parts(v, pose, build_, kit, fine)
+        names = [k for k in order if k in parts]
         which = np.argmin(np.stack([parts[k] for k in names]), 0)
         c = np.empty((len(v), 3))
         n = (0.82 + 0.36 * noise(v + seed, (6, 6, 2), 3))[:, None]
         colours = {"torso": kit.coat_colour, "arms": kit.coat_colour, "skirt": kit.coat_colour * 0.9,
                    "hands": vec(*SKIN), "head": vec(*SKIN), "legs": kit.hose, "boots": vec(*LEATHER),
-                   "cloak": kit.cloak_colour}  # fmt: skip
-        if kit.mail:
-            colours["arms"] = vec(0.24, 0.24, 0.26)
+                   "cloak": kit.cloak_colour, "belt": vec(*LEATHER) * 1.2, "strap": vec(*LEATHER) * 1.5,
+                   "beard": kit.hair}  # fmt: skip
+        stuff = np.array([STUFF[k] for k in names])[which]
         for i, k in enumerate(names):
             c[which == i] = colours[k]
         if kit.mail:
-            # The coat over the mail leaves its hem and the sleeves grey.
-            grey = (which == names.index("torso")) & (v[:, 2] < pose.pelvis[2] + 0.05)
-            c[grey] = vec(0.22, 0.22, 0.24)
-        # A belt.
-        belt = (which == names.index("torso")) & (np.abs(((v - pose.pelvis) @ pose.spine)[:, 2] - 0.07) < 0.025)
-        c[belt] = vec(*LEATHER)
+            # A hauberk under the surcoat: its sleeves, and its shoulders where the surcoat has none.
+            t = (v - pose.pelvis) @ pose.spine
+            shoulder = (which == names.index("torso")) & (np.abs(t[:, 0]) > 0.13 * build_) & (t[:, 2] > 0.33)
+            sleeves = (which == names.index("arms")) | shoulder
+            stuff[sleeves] = "mail"
+            c[sleeves] = vec(1.0, 1.0, 1.0)
+        # The cloth darkens with grime toward its hem and in the creases.
+        low = np.clip(1.3 - v[:, 2] * 1.2, 0, 1)[:, None] * (stuff == "cloth")[:, None]
+        c = c * (1 - 0.35 * low)
+        labels["stuff"] = stuff
         return c * n
 
     lo = np.minimum(np.min([*pose.hands.values(), *pose.feet.values()], 0) - 0.2, (-0.55, -0.7, -0.02))
     hi = np.maximum(np.max([*pose.hands.values(), pose.head], 0) + 0.22, (0.55, 0.6, 1.0))
     lo[2] = -0.02
-    out = [build(name, cloth(), [sculpt(field, lo, hi, cell, tint)], 40)]
-    helm = helm_field if kit.helm not in ("bare", "hood") else None
-    metal = []
+    body = sculpt(banded(field), lo, hi, cell, tint)
+    kinds_ = ("cloth", "mail", "leather", "skin")
+    index = {k: i for i, k in enumerate(kinds_)}
+    split = pieces(body, np.array([index[s] for s in labels["stuff"]]), kinds_)
+    stuffs = {"cloth": cloth(), "mail": mail(), "leather": leather(), "skin": skin()}
+    out = [build(name + k, stuffs[k], [form], 40) for k, form in split.items()]
+    if fine:
+        # The hands, finer than the body: fingers closed round what they hold.
+        hands = []
+        for s in (-1, 1):
+            w, m = pose.wrists[s], pose.hand_frames[s]
+            hv = sculpt(banded(lambda p: hand_field(oriented(p, w, m), pose.curl[s])), w - 0.16, w + 0.16, max(cell * 0.4, 0.0035),
+                        lambda v: np.tile(vec(*(LEATHER if kit.gloves else SKIN)) * (1.4 if kit.gloves else 1.0), (len(v), 1)))  # fmt: skip
+            hands.append(hv)
+        out.append(build(name + "hands", leather() if kit.gloves else skin(), hands, 40))
+    metal, rings = [], []
+    helm_cell = cell * 0.7
     if kit.helm == "hood":
         hv = sculpt(lambda p: helm_field(p, pose, "hood"), pose.head - 0.3, pose.head + 0.3, cell * 0.8,
                     lambda v: np.tile(kit.cloak_colour * 1.2, (len(v), 1)))  # fmt: skip
         out.append(build(name + "hood", cloth(), [hv], 40))
-    elif helm is not None:
-        hv = sculpt(lambda p: helm_field(p, pose, kit.helm), pose.head - 0.3, pose.head + 0.3, cell * 0.7,
-                    lambda v: np.ones((len(v), 3)) * (1.4 if kit.helm != "coif" else 1.1))  # fmt: skip
-        metal.append(hv)
-    else:
-        # Bare-headed: his hair, dark or fair.
-        hair = vec(*((0.06, 0.04, 0.025), (0.2, 0.14, 0.07), (0.12, 0.11, 0.1))[r.randint(3)])
-        hv = sculpt(lambda p: np.maximum(egg(oriented(p, pose.head, pose.head_frame), vec(0, 0.012, 0.02), (0.09, 0.104, 0.105)),
-                                         -oriented(p, pose.head, pose.head_frame)[..., 2] - 0.04 + 0.08 * (oriented(p, pose.head, pose.head_frame)[..., 1] > -0.04)),
-                    pose.head - 0.2, pose.head + 0.2, cell * 0.7, lambda v: np.tile(hair, (len(v), 1)))  # fmt: skip
+    elif kit.helm == "coif":
+        rings.append(sculpt(lambda p: helm_field(p, pose, "coif"), pose.head - 0.3, pose.head + 0.3, helm_cell,
+                            lambda v: np.ones((len(v), 3))))  # fmt: skip
+    elif kit.helm != "bare":
+        metal.append(sculpt(lambda p: helm_field(p, pose, kit.helm), pose.head - 0.3, pose.head + 0.3, helm_cell,
+                            lambda v: np.ones((len(v), 3)) * 1.4))  # fmt: skip
+    if kit.helm == "bare" or (kit.helm == "kettle" and not kit.mail):
+        # His hair, dark or fair, under the kettle's brim or bare.
+        def hair(p):
+            h = oriented(p, pose.head, pose.head_frame)
+            cap = egg(h, vec(0, 0.014, 0.022), (0.084, 0.098, 0.1)) + 0.003 * np.sin(h[..., 0] * 160 + h[..., 2] * 40)
+            return np.maximum(cap, -h[..., 2] - 0.04 + 0.08 * (h[..., 1] > -0.045))
+
+        hv = sculpt(hair, pose.head - 0.2, pose.head + 0.2, cell * 0.7, lambda v: np.tile(kit.hair, (len(v), 1)))
         out.append(build(name + "hair", cloth(), [hv], 40))
+    if fine and (kit.mail or kit.helm in ("nasal", "crest", "horned")):
+        f = aventail_field
+        if f(np.zeros((1, 3)), pose, kit.helm) is not None:
+            rings.append(sculpt(lambda p: f(p, pose, kit.helm), pose.head - 0.32, pose.head + 0.32, helm_cell,
+                                lambda v: np.ones((len(v), 3))))  # fmt: skip
+    if fine and cheek_field(np.zeros((1, 3)), pose, kit.helm) is not None and kit.helm != "kettle":
+        metal.append(sculpt(lambda p: cheek_field(p, pose, kit.helm), pose.head - 0.3, pose.head + 0.3, helm_cell,
+                            lambda v: np.ones((len(v), 3)) * 1.3))  # fmt: skip
     wood, steel_forms, paint = weapon_forms(pose, kit, r)
     metal += steel_forms
     if metal:
         out.append(build(name + "steel", steel(), metal, 40))
+    if rings:
+        out.append(build(name + "rings", mail(), rings, 40))
     if wood:
         out.append(build(name + "wood", mat.wood(), wood, 40))
     if paint:
@@ -636,7 +959,9 @@ def warlord(at, yaw, cell=0.012):
 
     v, f, _ = sculpt(plate, (-0.5, -1.4, -0.02), (0.9, 1.05, 0.36), cell)
     shade = 0.9 + 0.2 * noise(v, 10, 2)
-    parts = [build("warlord", steel(), [(v, f, np.c_[shade, shade, shade * 1.05] * 0.5)], 40)]
+    from rooms.coffin.armour import old_steel  # the knight's worn plate, here blackened
+
+    parts = [build("warlord", old_steel(), [(v, f, np.c_[shade, shade, shade * 1.05] * 0.22)], 40)]
     v, f, _ = sculpt(cloak, (-1.05, -0.8, -0.02), (0.45, 1.0, 0.36), cell)
     parts.append(build("warlordcloak", cloth(), [(v, f, vec(0.06, 0.012, 0.014) * (0.65 + 0.5 * noise(v, 4, 3))[:, None])], 40))
 
@@ -649,7 +974,7 @@ def warlord(at, yaw, cell=0.012):
         return carve(0.01, h, egg(p, vec(0, -0.02, 0.0), (0.1, 0.12, 0.1)))
 
     hv, hf, _ = sculpt(helm, (-0.42, -0.25, -0.05), (0.42, 0.25, 0.6), cell * 0.7)
-    parts.append(put(build("warlordhelm", steel(), [(hv, hf, 0.4)], 40), (-0.75, -1.5, 0.13), (80, 10, 30)))
+    parts.append(put(build("warlordhelm", old_steel(), [(hv, hf, 0.22)], 40), (-0.75, -1.5, 0.13), (80, 10, 30)))
     sword = [tube([(0.8, -0.45, 0.025), (0.92, 0.85, 0.025)], (0.035, 0.03, 0.004), 4, flat=0.25),
              tube([(0.64, -0.42, 0.035), (0.94, -0.46, 0.035)], 0.02, 5),
              tube([(0.79, -0.45, 0.03), (0.77, -0.68, 0.03)], 0.022, 5),

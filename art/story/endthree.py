@@ -33,10 +33,15 @@ def end3(job):
     cell = 0.01 if not job.draft else 0.016
     livery = (army.LIVERIES[1],)
     army.kinds(("stand",), 176, cell, 1, weapon="banner", colours=livery)[0].place((-2.17, 5.3, 0), 176)
-    army.kinds(("hail",), 177, cell, 1, weapon="spear", colours=livery)[0].place((2.36, 5.3, 0), 184)
+    army.kinds(("hail",), 177, cell, 1, weapon="spear", shield=None, helm="crest", colours=livery)[0].place((2.36, 5.3, 0), 184)
     # A torch burning on the walk, out of sight to the left.
     light((-5.2, 3.8, 1.9), TORCH, 110, 0.2)
     light((0, -3, 5), (0.85, 0.55, 0.45), 80, 2.0)
+    # The torch's light on the two men's backs and the burning sky's along their edges, so that
+    # they read as armed men at the wall and not as shadows on it.
+    light((-4.2, 2.6, 2.4), TORCH, 160, 0.25, at=(-2.17, 5.3, 1.1), cone=30)
+    light((-1.4, 2.2, 2.6), TORCH, 230, 0.25, at=(2.36, 5.3, 1.3), cone=24)
+    light((0.2, 8.0, 2.6), (1.0, 0.5, 0.3), 260, 0.6, at=(0, 5.3, 1.4), cone=60)
     light((2.0, 9.0, 2.5), (1.0, 0.45, 0.25), 900, 3.0)
     alpha = framed(job, BASE)
     save_mask(job, MASK, alpha)

@@ -43,10 +43,13 @@ def beaten(job):
 def guards(job):
     """Summoned soldiers standing over them, near at the sides, turned from us toward the beaten men."""
     cell = 0.01 if not job.draft else 0.016
-    spear = army.kinds(("stand", "lean"), 270, cell, 2, weapon="spear", colours=SUMMONED)
-    banner = army.kinds(("stand",), 271, cell, 1, weapon="banner", shield=None, colours=SUMMONED)
+    # Each in a helm of his own kind: a nasal helm over a mail hood, a kettle hat, a crested
+    # helm with its cheek pieces, and the standard bearer's pointed helm.
+    spear = [army.kinds((pose,), seed, cell, 1, weapon="spear", colours=SUMMONED, helm=helm)[0]
+             for pose, seed, helm in (("stand", 270, "nasal"), ("lean", 272, "kettle"), ("stand", 273, "crest"))]
+    banner = army.kinds(("stand",), 271, cell, 1, weapon="banner", shield=None, colours=SUMMONED, helm="nasal")
     for kind, (x, y), yaw in ((spear[0], (70, 520), 190), (banner[0], (215, 480), 175),
-                              (spear[1], (1065, 510), 165), (spear[0], (940, 476), 182)):  # fmt: skip
+                              (spear[1], (1065, 510), 165), (spear[2], (940, 476), 182)):  # fmt: skip
         kind.place(VIEW.hit(x, y), yaw, 1.02)
 
 

@@ -22,7 +22,7 @@ STONES_MEAN = STONES.mean()
 
 # Blue-grey granite, a little cold; the torchlight warms it.
 GRANITE = 0.82 * np.array([(0.3, 0.33, 0.38), (0.26, 0.29, 0.34), (0.35, 0.37, 0.4), (0.24, 0.26, 0.3)])
-FIELD = (0.03, 0.05, 0.16)  # the shield's enamel
+FIELD = (0.015, 0.11, 0.32)  # the shield's enamel
 RIM = (0.16, 0.16, 0.17)
 GOAL = (0.45, 0.04, 0.03)  # the inner ring of the boards: the goal, in the shield's red
 
@@ -124,8 +124,17 @@ def enamel():
     return g.finish(g.ramp(n, (0.3, 0.85), (0.7, 1.1)), (0.3, 0.3, 0.3), n, 0.0008, 0.45, 0, 0.4)
 
 
+@lru_cache(None)
+def shield_enamel():
+    """The door shield's paint: the enamel with a dull, worn varnish, so that the torches'
+    sheen on it does not wash its blue out to grey from the far end of the hall."""
+    g = Graph()
+    n = g.noise(90, 3, 0.6, (1, 1, 6))
+    return g.finish(g.ramp(n, (0.3, 0.85), (0.7, 1.1)), (0.3, 0.3, 0.3), n, 0.0008, 0.6, 0, 0.15)
+
+
 def own_caches():
-    for f in (bronze, gilt, enamel):
+    for f in (bronze, gilt, enamel, shield_enamel):
         f.cache_clear()
 
 
@@ -216,7 +225,7 @@ def door_shield():
         c = np.tile(np.array(FIELD), (len(v), 1))
         return c * (0.9 + 0.2 * noise(v, 7, 2))[:, None]
 
-    face = build("shield", enamel(), [sculpt(solid, lo, hi, 0.006, tint)])
+    face = build("shield", shield_enamel(), [sculpt(solid, lo, hi, 0.006, tint)])
 
     def rim_field(p):
         y = p[..., 1] - 0.2 * p[..., 0] ** 2
@@ -627,10 +636,12 @@ class Room:
                 t = torch(80)
                 put(t, p, (0, 0, wall.yaw))
         light((0, -0.5, 4.0), MOON, 340, 1.2, (0, BACK, 1.0), 60, haze=0.3)
-        if close:
+        if close in ("left", "right"):
             eye = Camera.active.pos
             light(eye + (0, 0, 1.2), (0.8, 0.88, 1.0), 30, 0.8)
         else:
+            # The door close up stands inside the hall's own light, so the shield is the same
+            # blue near to as from the hall.
             light((0, 2.0, 2.4), (1, 0.78, 0.55), 45, 1.0)
 
 

@@ -585,8 +585,9 @@ class Kit:
         self.hair = vec(*((0.06, 0.04, 0.025), (0.2, 0.14, 0.07), (0.12, 0.11, 0.1), (0.1, 0.06, 0.035))[r.randint(4)])
 
 
-def weapon_forms(pose, kit, r):
-    """The weapon and shield in his hands: (wood forms, steel forms, painted forms)."""
+def weapon_forms(pose, kit, r, shaft=0.016):
+    """The weapon and shield in his hands: (wood forms, steel forms, painted forms). `shaft` is a
+    spear's or banner's radius: thickened a little for the far ranks, so that it still shows."""
     P = pose
     wood, metal, paint = [], [], []
     if P.weapon in ("spear", "banner") and P.grip is not None:
@@ -594,7 +595,7 @@ def weapon_forms(pose, kit, r):
         d = unit(P.grip - foot)
         length = r.uniform(2.2, 2.7) if P.weapon == "spear" else r.uniform(3.0, 3.4)
         tip = foot + d * length
-        wood.append(tube([foot, tip], 0.016, 5, tint=vec(0.5, 0.4, 0.3)))
+        wood.append(tube([foot, tip], shaft, 5, tint=vec(0.5, 0.4, 0.3)))
         if P.weapon == "spear":
             # A leaf-shaped head with its socket.
             q = [tip, tip + d * 0.06, tip + d * 0.16, tip + d * 0.28]
@@ -823,7 +824,7 @@ def man(kit, pose_name, seed, cell=0.014, name="man"):
     if fine and cheek_field(np.zeros((1, 3)), pose, kit.helm) is not None and kit.helm != "kettle":
         metal.append(sculpt(lambda p: cheek_field(p, pose, kit.helm), pose.head - 0.3, pose.head + 0.3, helm_cell,
                             lambda v: np.ones((len(v), 3)) * 1.3))  # fmt: skip
-    wood, steel_forms, paint = weapon_forms(pose, kit, r)
+    wood, steel_forms, paint = weapon_forms(pose, kit, r, max(0.016, cell * 0.9))
     metal += steel_forms
     if metal:
         out.append(build(name + "steel", steel(), metal, 40))
@@ -920,48 +921,68 @@ def ranks(front, rows, per_row, spacing, seed, jitter=0.15, gaps=0.05):
 
 
 def warlord(at, yaw, cell=0.012):
-    """The warlord where he fell, face down before the gate: his black plate, his arms flung out,
-    one toward the great sword that slid from his hand, his legs sprawled, his long red-black cloak
-    spread over his back and across the stones, his horned helm rolled away from his head."""
+    """The warlord where he fell, face down before the gate: his black plate (the keeled back,
+    stepped pauldrons, laminated limbs, gauntlets open on the stones), his arms flung out, one
+    toward the great sword that slid from his hand, his legs sprawled, his long red-black cloak
+    slipped to his hips and spread across the stones, his bare head to the ground and his horned
+    helm rolled away from it."""
+
+    from rooms.coffin.armour import keeled, lames, limb as plated, old_steel, steel_tint  # the knight's worn plate
+
+    z = lambda *v: vec(*v)  # noqa: E731
+    # His joints as he lies: the right arm flung out toward the sword, the left thrown forward
+    # past his head, the legs sprawled.
+    ARM = {1: (z(0.25, -0.6, 0.15), z(0.55, -0.7, 0.08), z(0.72, -0.52, 0.05)),
+           -1: (z(-0.25, -0.62, 0.15), z(-0.35, -0.92, 0.07), z(-0.28, -1.22, 0.05))}  # fmt: skip
+    LEG = {1: (z(0.09, 0.0, 0.12), z(0.2, 0.4, 0.08), z(0.26, 0.84, 0.06)),
+           -1: (z(-0.09, 0.0, 0.12), z(-0.16, 0.42, 0.1), z(-0.36, 0.8, 0.07))}  # fmt: skip
 
     def plate(p):
-        z = lambda v: vec(*v)  # noqa: E731
+        y = p[..., 1]
+        back = keeled(p[..., [1, 0, 2]], z(-0.42, 0, 0.15), (0.3, 0.24, 0.12), 0.12)  # the back plate, keeled down the spine
         parts = [
-            egg(p, z((0, -0.42, 0.15)), (0.24, 0.3, 0.12)),  # the back plate
-            egg(p, z((0, -0.1, 0.13)), (0.2, 0.18, 0.1)),  # the hips and tassets
-            egg(p, z((0.02, -0.88, 0.1)), (0.085, 0.1, 0.09)),  # the head, face turned to the stones
-            rod(p, z((0, -0.72, 0.13)), z((0.01, -0.82, 0.11)), 0.06),
+            back - lames(-y, 0.15, 0.32, 0.045, 0.004),  # its lower lames
+            egg(p, z(0, -0.1, 0.13), (0.2, 0.18, 0.1)) - lames(y, -0.2, 0.05, 0.05, 0.005),  # the fauld and tassets
+            rod(p, z(0, -0.72, 0.13), z(0.01, -0.82, 0.11), 0.058),  # the gorget
         ]
         for s in (-1, 1):
-            parts.append(egg(p, z((0.22 * s, -0.58, 0.17)), (0.12, 0.12, 0.08)))  # pauldrons
-        for s, knee, foot in ((1, (0.2, 0.4, 0.08), (0.26, 0.84, 0.06)), (-1, (-0.16, 0.42, 0.1), (-0.36, 0.8, 0.07))):
-            parts += [cone(p, z((0.09 * s, 0.0, 0.12)), z(knee), 0.08, 0.065), cone(p, z(knee), z(foot), 0.06, 0.05),
-                      egg(p, z(foot) + (0, 0.07, -0.01), (0.05, 0.11, 0.045)),  # the sabaton, toe down
-                      egg(p, z(knee), (0.07, 0.07, 0.06))]  # fmt: skip
-        # The right arm flung out toward the sword, the left thrown forward past his head.
-        parts += [cone(p, z((0.25, -0.6, 0.15)), z((0.55, -0.7, 0.08)), 0.065, 0.055), cone(p, z((0.55, -0.7, 0.08)), z((0.72, -0.52, 0.05)), 0.055, 0.05),
-                  egg(p, z((0.75, -0.48, 0.045)), (0.055, 0.065, 0.04)),
-                  cone(p, z((-0.25, -0.62, 0.15)), z((-0.35, -0.92, 0.07)), 0.065, 0.055), cone(p, z((-0.35, -0.92, 0.07)), z((-0.28, -1.22, 0.05)), 0.055, 0.05),
-                  egg(p, z((-0.27, -1.27, 0.045)), (0.05, 0.065, 0.04))]  # fmt: skip
-        body = melt(0.035, *parts)
-        ridge = rod(p, z((0, -0.2, 0.26)), z((0, -0.6, 0.27)), 0.012)  # the backplate's spine
-        # The lames of the plate: shallow grooves round the limbs and across the back, every hand.
-        lames = (np.abs(((p[..., 1] + 0.02) / 0.075) % 1 - 0.5) < 0.08) & (np.abs(p[..., 1] + 0.35) > 0.3)
-        return melt(0.01, body, ridge) + 0.004 * lames
+            # Pauldrons of stepped lames over the shoulders.
+            sh = z(0.22 * s, -0.58, 0.17)
+            parts.append(egg(p, sh, (0.125, 0.125, 0.085)) - lames(p[..., 0] * s, 0.12, 0.34, 0.04, 0.006))
+            a0, a1, a2 = ARM[s]
+            parts += [plated(p, a0, a1, 0.066, 0.055, 4, 0.004), plated(p, a1, a2, 0.055, 0.046, 3, 0.004),
+                      egg(p, a1, (0.068, 0.068, 0.06))]  # the couter  # fmt: skip
+            h0, k, f = LEG[s]
+            parts += [plated(p, h0, k, 0.085, 0.066, 3, 0.004, 0.006), plated(p, k, f, 0.06, 0.05, 0, ridge=0.006),
+                      egg(p, k + z(0, 0, -0.01), (0.072, 0.07, 0.065)),  # the poleyn
+                      egg(p, f + (0, 0.07, -0.01), (0.052, 0.115, 0.045)) - lames(p[..., 1], f[1] + 0.0, f[1] + 0.15, 0.03, 0.004)]  # fmt: skip
+        return melt(0.02, *parts) + 0.0015 * noise(p + 3, 14, 2)
 
     def cloak(p):
-        # Thrown over his back from the shoulders and spread on the stones to his left and past
+        # Slipped off his back to his hips and spread on the stones to his left and past
         # his knees in a few broad folds.
         over = np.maximum(plate(p) - 0.025, 0.12 - p[..., 2])
-        over = np.maximum(over, np.maximum(p[..., 1] - 0.3, -0.66 - p[..., 1]))
+        over = np.maximum(over, np.maximum(p[..., 1] - 0.34, -0.28 - p[..., 1]))  # from the hips, so his back plate shows
         ground = egg(p, vec(-0.3, 0.0, 0.012), (0.48, 0.75, 0.03)) + 0.012 * np.sin(p[..., 0] * 13 + 4 * noise(p, 3))
         return melt(0.08, over, ground)
 
-    v, f, _ = sculpt(plate, (-0.5, -1.4, -0.02), (0.9, 1.05, 0.36), cell)
-    shade = 0.9 + 0.2 * noise(v, 10, 2)
-    from rooms.coffin.armour import old_steel  # the knight's worn plate, here blackened
-
-    parts = [build("warlord", old_steel(), [(v, f, np.c_[shade, shade, shade * 1.05] * 0.22)], 40)]
+    v, f, _ = sculpt(banded(plate), (-0.5, -1.4, -0.02), (0.9, 1.05, 0.36), cell)
+    parts = [build("warlord", old_steel(), [(v, f, steel_tint(plate, v) * 0.24)], 40)]
+    # His gauntleted hands open on the stones; his head bare, face to the ground, dark hair matted.
+    hands = []
+    for s in (-1, 1):
+        a1, a2 = ARM[s][1], ARM[s][2]
+        fore = unit(a2 - a1)
+        close = unit(vec(0, 0, -1) - (vec(0, 0, -1) @ fore) * fore)
+        m = np.c_[np.cross(close, fore), close, fore]
+        w = a2 + fore * 0.01
+        hv = sculpt(banded(lambda p: hand_field(oriented(p, w, m), 0.35)), w - 0.16, w + 0.16, max(cell * 0.45, 0.004),
+                    lambda v: np.full((len(v), 3), 0.2))  # fmt: skip
+        hands.append(hv)
+    parts.append(build("warlordhands", old_steel(), hands, 40))
+    head = lambda p: egg(p, z(0.02, -0.9, 0.11), (0.085, 0.1, 0.09)) + 0.004 * np.sin(p[..., 1] * 150 + p[..., 0] * 60)  # noqa: E731
+    hv, hf, _ = sculpt(head, (-0.12, -1.05, 0.0), (0.16, -0.75, 0.24), cell * 0.6)
+    parts.append(build("warlordhair", cloth(), [(hv, hf, vec(0.04, 0.03, 0.025))], 40))
     v, f, _ = sculpt(cloak, (-1.05, -0.8, -0.02), (0.45, 1.0, 0.36), cell)
     parts.append(build("warlordcloak", cloth(), [(v, f, vec(0.06, 0.012, 0.014) * (0.65 + 0.5 * noise(v, 4, 3))[:, None])], 40))
 
@@ -974,7 +995,7 @@ def warlord(at, yaw, cell=0.012):
         return carve(0.01, h, egg(p, vec(0, -0.02, 0.0), (0.1, 0.12, 0.1)))
 
     hv, hf, _ = sculpt(helm, (-0.42, -0.25, -0.05), (0.42, 0.25, 0.6), cell * 0.7)
-    parts.append(put(build("warlordhelm", old_steel(), [(hv, hf, 0.22)], 40), (-0.75, -1.5, 0.13), (80, 10, 30)))
+    parts.append(put(build("warlordhelm", old_steel(), [(hv, hf, steel_tint(helm, hv) * 0.24)], 40), (-0.75, -1.5, 0.13), (80, 10, 30)))
     sword = [tube([(0.8, -0.45, 0.025), (0.92, 0.85, 0.025)], (0.035, 0.03, 0.004), 4, flat=0.25),
              tube([(0.64, -0.42, 0.035), (0.94, -0.46, 0.035)], 0.02, 5),
              tube([(0.79, -0.45, 0.03), (0.77, -0.68, 0.03)], 0.022, 5),

@@ -12,9 +12,9 @@ from dataclasses import dataclass
 from kit.blender import *
 
 from core.tints import scale_tints
-from rooms.torchflame import lit
 
 import dragonshape
+from torchfire import burn, flame
 
 HALF, DEPTH, HIGH = 3.18, 11.6, 5.4  # the hall's half width, length and height
 HUB = Camera((0, 0, 1.64), focal=580)
@@ -282,16 +282,25 @@ class Hall:
             bars.append(moved(box((0.07, 0.08, abs(zs_[0] - zs_[-1]) + 0.07), 0.012, (0.5, 0.36, 0.26)), (u, -0.02, (zs_[0] + zs_[-1]) / 2)))
         for z in zs_:
             bars.append(moved(box((abs(us_[-1] - us_[0]) + 0.07, 0.08, 0.07), 0.012, (0.5, 0.36, 0.26)), ((us_[0] + us_[-1]) / 2, -0.02, z)))
-        seats = []
+        seats, holes = [], []
         k = 3.5 / RIGHT.focal
+        far = Camera.active is HUB
         for y in CELL_Y:
             for x in CELL_X:
                 u, _, z = at(CELL9_X if (x, y) == (CELL_X[2], CELL_Y[2]) else x, y)
+                if far:
+                    # From the door a seat is a hole in shadow under a dull brass lip: whether a
+                    # stone sits in it is for the close-up to show.
+                    holes.append(moved(tube([(0, 0.03, 0), (0, -0.012, 0)], (SYMBOL_RADIUS + 1) * k, 36, tint=0.03), (u, 0.0, z)))
+                    seats.append(moved(ring((SYMBOL_RADIUS + 3) * k, 0.012, n=40)[:2] + ((0.65, 0.55, 0.42),), (u, -0.02, z), (90, 0, 0)))
+                    continue
                 seats.append(moved(tube([(0, 0.02, 0), (0, -0.02, 0)], (SYMBOL_RADIUS + 1) * k, 36, tint=(0.1, 0.07, 0.05)), (u, 0.0, z)))
                 seats.append(moved(ring((SYMBOL_RADIUS + 3) * k, 0.012, n=40), (u, -0.02, z), (90, 0, 0)))
         slab = build("slab", mat.stone(), forms + bars)
         right.hang(slab, 0, 0, 0)
         right.hang(build("cellseats", mat.brass(), seats), 0, 0, 0)
+        if holes:
+            right.hang(build("cellholes", mat.plain(0.95, 0.05), holes), 0, 0, 0)
         self.objects["slab"] = slab
 
     def door_leaves(self):
@@ -334,11 +343,7 @@ class Hall:
                            (*rr.uniform(-0.25, 0.25, 2), 1.18 + rr.uniform(0, 0.06)), rr.uniform(0, 90, 3)) for _ in range(60)]
             glow = build("coals", mat.glow(), coals)
             glow.visible_shadow = False
-            flames = build("flames", mat.glow(), [sculpt(lambda q: egg(q, (0, 0, 0.2), (0.16, 0.16, 0.3)) + 0.03 * np.sin(q[..., 2] * 40 + q[..., 0] * 30),
-                                                         (-0.2, -0.2, 0), (0.2, 0.2, 0.55), 0.02,
-                                                         lambda v: vec(5, 1.9, 0.45) * (1.2 - v[:, 2:3] / 0.6))])
-            flames.visible_shadow = False
-            put(flames, at + (0, 0, 1.2))
+            put(flame("flames", 0.55, 0.8, licks=2, seed=60 + side), at + (0, 0, 1.16))
             put(group("firebowl", iron, glow), at)
             self.objects[f"fire{side}"] = light(tuple(at + (0, -0.2, 1.6)), FIRE, 160, 0.3, haze=1.5, soften=0.5)
 
@@ -346,15 +351,15 @@ class Hall:
         # a torch between the discs, two by the sealed arch
         # the left torch stands on the head of the discs' frame
         # Each burns against years of its own soot, so its flame stands out from the pale stone.
-        heat = 0.7 if Camera.active is HUB else 1.0
-        t = lit(torch(70), heat)
+        heat = 0.8 if Camera.active is HUB else 1.0
+        t = burn(torch(70), heat)
         u, z = self.left.at(LEFT, 568, 92)
         self.left.hang(t, u, z, 0.1)
         t.scale = (1.5,) * 3
         scorch(self.walls[1], self.left.world(u, z + 0.55), (0.7, 0.7, 1.1), 0.95)
         a = self.arch
         for u in (a.u0 - 0.55, a.u1 + 0.55):
-            t = lit(torch(150), heat)
+            t = burn(torch(150), heat)
             self.right.hang(t, u, 1.9, 0.02)
             t.scale = (1.5,) * 3
             scorch(self.walls[2], self.right.world(u, 1.9 + 0.55), (0.7, 0.7, 1.1), 0.95)

@@ -5,6 +5,7 @@ from dataclasses import replace
 
 from graveyardset import Graveyard, State, fresh, headstone, lion_camera
 from kit.blender import *
+from rooms.dragon.torchfire import burn
 from underground import underground
 
 SCENE = "riplion"
@@ -13,6 +14,10 @@ SCENE = "riplion"
 def lion_set(job, state=State()):
     view = lion_camera().use()
     yard = Graveyard(job, replace(state, close="lion", ladder=False))
+    # The two torches at this view's edges: the room burns no flame on them here, so the picture
+    # carries them, as tall against their cages as the flames the game burns from the gate.
+    for t in [o for o in bpy.data.objects if o.type == "EMPTY" and o.name.split(".")[0] == "torch"]:
+        burn(t, size=0.3)
     underground()
     screen_compartment(yard, view)
     # A lamp of its own on the statue's face, warm from the left torch's side.

@@ -4,12 +4,13 @@ the right hang the banner and, once it is set up, the ladder to the gallery.
 
 The wedged boulder jams high in the passage's mouth, just inside the wall, between the jambs under
 the head and clear of the gallery, so that the spikes still rise beneath it; the catapult's stone
-breaks its lower part into rubble over the spike holes, and the door opens under what is left of
-it. The hall shows the same stone in the same place (wedged.py)."""
+breaks its lower part off, and it lies in pieces over the spike holes; the door opens under what
+is left of it. The hall shows the same stone in the same place (wedged.py)."""
 
 from kit.blender import *
+from rooms.dragon.torchfire import burn
 from spikeset import DAMP, banner, boulder, damp, ladder, large_stone, own_caches, seep, spike_plate
-from wedged import wedge
+from wedged import broken, wedge
 
 SCENE = "spikeboulderdoor"
 BASE = "spikeboulderdoor.jpg"
@@ -112,10 +113,9 @@ def door_set(job, ledge=True, wedged=False, with_stone=False, rubble_=False, spi
         VIEW.fit(s, job.rect(SCENE, "largestonepickup.jpg").grown(-26), 0.95, origin=(0, 0, STEP))
         objects["stone"] = s
     if rubble_:
+        # what the shot broke off the boulder, in pieces of its stone among the grit
         at = vec(0.1, WALL_Y + 0.7, STEP)
-        chunks = group("smashed", *boulder((0.5, 0.45, 0.36), 67, split=True))
-        put(chunks, at + (0, 0, -0.1), (0, 0, 20))
-        objects["smashed"] = chunks
+        objects["smashed"] = broken(at, (HALF - 0.2, 0.55))
         rubble(at, (HALF - 0.1, 0.6), 80, 0.3, 67)
         rubble(vec(0.05, WALL_Y - 0.2, 0.0), (HALF + 0.1, 0.3), 40, 0.2, 68)
     # the banner on the wall to the right, a plain length of cloth
@@ -145,7 +145,7 @@ def door_set(job, ledge=True, wedged=False, with_stone=False, rubble_=False, spi
     rubble(VIEW.hit(1000, 600), (0.4, 0.2), 14, 0.07, 92)
     for x, y in ((150, 360), (985, 352)):
         uu, zz = wall.at(VIEW, x, y)
-        wall.hang(torch(120), uu, zz, 0.26)
+        wall.hang(burn(torch(120), size=0.26), uu, zz, 0.26)  # no flame of the room's own burns on them
     # light: the torches' warm fall, the cool of the vent from the left, a glim in the passage
     light(vec(-2.2, WALL_Y - 0.9, 2.2), (1, 0.6, 0.32), 70, 0.2)
     light(vec(3.3, WALL_Y - 0.9, 2.3), (1, 0.6, 0.32), 60, 0.2)

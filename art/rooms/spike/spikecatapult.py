@@ -11,6 +11,7 @@ from mathutils import Matrix, Vector
 
 from kit.blender import *
 from kit.blender.overlay import room_sprite
+from rooms.dragon.torchfire import burn
 from spikeset import DAMP, catapult, damp, handwheel, large_stone, own_caches, seep, shovel
 
 SCENE = "spikecatapult"
@@ -64,7 +65,7 @@ def catapult_set(job, draw=0.0, rope=False, with_shovel=False):
         print("KIT shovel grip", view.project(w[w[:, 2].argmax()]).round(), "blade", view.project(w[w[:, 2].argmin()]).round())
     # a torch on the back wall right of the catapult, the vent's cool light from high on the left
     u, z = back.at(view, 905, 150)
-    back.hang(torch(120), u, z, 0.26)
+    objects["torch"] = back.hang(torch(120), u, z, 0.26)
     light(back.world(u, z + 0.3, 0.6), (1, 0.6, 0.32), 70, 0.2, haze=0.6)
     vent = left.world(left.length - 1.6, 4.0, 0.3)
     aim = vec(0.2, 0.0, 1.0)
@@ -80,6 +81,9 @@ def catapult_set(job, draw=0.0, rope=False, with_shovel=False):
 @picture("spikecatapult.jpg", scene=SCENE)
 def spikecatapult(job):
     ob = catapult_set(job)
+    # No flame of the room's own burns on the torch, so the picture carries it. Only the frame
+    # shows that torch: the clips and patches lie clear of it.
+    burn(ob["torch"], size=0.26)
     view = ob["view"]
     print("KIT crank axle at", view.project(ob["axle"]).round(), "wants", CRANK_AT)
     for part in ob["moving"]:

@@ -11,6 +11,7 @@ from spikecask import LENGTH, R, cask
 
 # The throwing star is the graveyard's left disc; its set imports its own neighbours by plain name.
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "graveyard"))
+from rooms.dragon.torchfire import burn  # noqa: E402
 from rooms.graveyard import graveyardset as gy  # noqa: E402
 
 SCENE = "spikedraindoor"
@@ -100,7 +101,7 @@ def drain_set(job, broken=False, opened=0.0):
     # a torch between the door and the lock, another right of the cask's drop
     for x, y in ((548, 236), (930, 250)):
         uu, zz = wall.at(VIEW, x, y)
-        wall.hang(torch(120), uu, zz, 0.26)
+        wall.hang(burn(torch(120), size=0.26), uu, zz, 0.26)  # no flame of the room's own burns on them
     light(wall.world(wall.at(VIEW, 548, 200)[0], wall.at(VIEW, 548, 200)[1], 0.6), (1, 0.6, 0.32), 55, 0.2)
     light(wall.world(wall.at(VIEW, 930, 210)[0], wall.at(VIEW, 930, 210)[1], 0.6), (1, 0.6, 0.32), 45, 0.2)
     light(vec(-3.0, -0.5, 3.5), (0.42, 0.58, 1), 80, 1.0)

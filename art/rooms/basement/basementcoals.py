@@ -4,76 +4,17 @@ in the coals until the tongs lift it out, the unlit torch catches here, and a lo
 proud of the hearth's face at the lower left."""
 
 from basementforge import Forge, ball_and_chain
+from coalbed import BALL_TURN, HOTSPOTS, coal_bed, fired
 from basementgearsdestroyed import unlit_torch
 from closeups import brick
 from kit import files
 from kit.blender import *
+from kit.emitters import emitters
 
 SCENE = "basementcoals"
 BASE = "basementcoals.jpg"
 BED = (586, 300)  # the middle of the coal bed on screen
 TONGS_FEATHER = 10  # the reins run out of the clip at its lower left: they fade out there quickly
-HOTSPOTS = [(-0.3, 0.06), (0.04, -0.14), (0.33, 0.08)]  # where each heat pass swells, in the bed
-
-
-def coal_bed(heat=None, seed=43):
-    """The embers in the hearth's own frame (its top at z 0.75): lumps of charcoal, each crust
-    split by one or two cracks down to a glowing core, on a bed of deep embers. `heat` is an index
-    of HOTSPOTS, where the glow swells for one pass."""
-    r = Rng(seed)
-    n = 70
-    c = np.c_[r.uniform(-0.5, 0.5, n), r.uniform(-0.28, 0.28, n), np.zeros(n)]
-    rad = np.c_[r.uniform(0.045, 0.08, n), r.uniform(0.04, 0.07, n), r.uniform(0.03, 0.05, n)]
-    c[:, 2] = 0.76 + rad[:, 2] * 0.6 + 0.05 * (1 - (c[:, 0] / 0.56) ** 2) * (1 - (c[:, 1] / 0.34) ** 2)
-    spin = r.uniform(0, np.pi, n)
-    cracks = unit(r.normal(size=(n, 2, 3)) * (1, 1, 0.35))
-    ash = r.uniform(0, 1, n)
-    width = r.uniform(0.004, 0.009, n)
-
-    def lumps(p):
-        d, near = np.full(p.shape[:-1], 9.0, "f"), np.zeros(p.shape[:-1], "i")
-        for k in range(n):
-            q = p - c[k]
-            cs, sn = np.cos(spin[k]), np.sin(spin[k])
-            q = np.stack([q[..., 0] * cs + q[..., 1] * sn, -q[..., 0] * sn + q[..., 1] * cs, q[..., 2]], -1)
-            dk = (np.linalg.norm(q / rad[k], axis=-1) - 1) * rad[k].min()
-            closer = dk < d
-            d, near = np.where(closer, dk, d), np.where(closer, k, near)
-        return d + 0.014 * noise(p, 26, 2), near
-
-    def crust(p):
-        d, near = lumps(p)
-        q = p - c[near]
-        split = np.minimum(abs((q * cracks[near, 0]).sum(-1)), abs((q * cracks[near, 1]).sum(-1)) + 0.5 * (ash[near] < 0.3))
-        wobble = 0.009 * noise(p, 55, 2)
-        return np.maximum(d, -(split + wobble - width[near]))
-
-    def crust_tint(v):
-        d, near = lumps(v)
-        grey = 0.6 * step(0.75, 0.98, ash[near]) * step(0.78, 0.86, v[:, 2])
-        t = blend(np.tile((0.03, 0.026, 0.024), (len(v), 1)), (0.3, 0.28, 0.26), grey)
-        return t * (0.7 + 0.6 * noise(v, 60, 2)[:, None])
-
-    def glow_of(v):
-        x, y = v[:, 0], v[:, 1]
-        centre = 1 - 0.6 * step(0.3, 0.6, abs(x)) - 0.3 * step(0.15, 0.34, abs(y))
-        flicker = 0.65 + 0.7 * noise(v, 14, 2)
-        g = centre * flicker
-        if heat is not None:
-            hx, hy = HOTSPOTS[heat]
-            g = g * (1 + 1.1 * np.exp(-((x - hx) ** 2 + (y - hy) ** 2) / 0.028))
-        hot = g[:, None]
-        return vec(1.9, 0.42, 0.06) * hot + vec(1.4, 0.7, 0.15) * np.clip(hot - 1.0, 0, None) ** 2
-
-    lo, hi = (-0.6, -0.36, 0.74), (0.6, 0.36, 0.92)
-    shell = build("coalcrust", mat.plain(0.88), [sculpt(crust, lo, hi, 0.0045, crust_tint)])
-    core = build("coalscore", mat.glow(), [sculpt(lambda p: lumps(p)[0] + 0.009, lo, hi, 0.006, glow_of)])
-    embers = build("coalsbed", mat.glow(), [sculpt(lambda p: np.maximum(abs(p[..., 2] - 0.765) - 0.012, np.maximum(abs(p[..., 0]) - 0.56, abs(p[..., 1]) - 0.32) - 0.0),
-                                                   lo, (0.6, 0.36, 0.8), 0.008, lambda v: glow_of(v) * 0.2)])
-    for o in (core, embers):
-        o.visible_diffuse = o.visible_glossy = o.visible_transmission = False
-        o.visible_shadow = False
-    return group("coalbed", shell, core, embers)
 
 
 def remove(ob):
@@ -150,22 +91,7 @@ class Coals:
         put(b, self.view.hit(rect.x, rect.y + 8, (0, 0, top)), rot, 1.0)
         self.view.fit(b, rect.grown(-14), 0.92, origin=(0, 0, top))
         self.view.expect(b, rect)
-        # The same dark, rust-flecked iron ball as on the anvil and in the alcove, rougher from the
-        # fire (polished, it would hold the lamp over the bed as one white blot). Its chain and
-        # shackle, bare dark iron with a sheen as on the anvil, lie over the glowing hollow before
-        # it, toward us, so that they show beside the ball as dark links against the glow; this
-        # near, they are drawn heavy enough to be seen as links at all.
-        for o in list(b.children):
-            if o.name.startswith("ball"):
-                o.data.materials[0] = fired_iron()
-            elif o.name.startswith("chain"):
-                bpy.data.objects.remove(o)
-            elif o.name.startswith("shackle"):
-                o.data.materials[0] = mat.iron(0.25)
-                o.location = (-0.05, -0.29, 0.05)
-        links = chain([(0.07, -0.06, 0.06), (0.1, -0.14, 0.05), (0.07, -0.22, 0.04), (0.01, -0.27, 0.04)], 0.12)
-        links.data.materials[0] = mat.iron(0.25)
-        links.parent = b
+        fired(b)
         b.location.z += lift * self.s
         return b
 
@@ -197,19 +123,6 @@ class Coals:
 
 BALL = 0.085  # the ball's radius, in the tongs' own measure
 REACH = BALL + 0.055  # from the rivet to the middle of what the jaws hold
-BALL_TURN = (0, 0, 10)  # the ball and chain's turn on the bed: its chain to the front right
-
-
-def fired_iron():
-    """The kit's iron with its rust, dulled by the fire: rough all over, with no bare metal and
-    next to no sheen, so that the lamp close over the bed does not whiten it."""
-    g = mat.Graph()
-    n, t = g.noise(22, 5, 0.75), 0.6
-    # Far darker than the kit's iron: the glowing bed round it floods the ball's light, and only
-    # a dark enough iron still reads as dark iron against it.
-    colour = g.ramp(n, (t - 0.08, (0.02, 0.02, 0.021)), (t, (0.009, 0.006, 0.005)),
-                    (t + 0.07, (0.026, 0.009, 0.0035)), (t + 0.2, (0.045, 0.02, 0.006)))
-    return g.finish(colour, (0.1, 0.07, 0.05), n, 0.004, g.ramp(n, (t - 0.1, 0.8), (t + 0.05, 0.95)), 0.0, 0.04)
 
 
 def holding_tongs(opening):
@@ -278,7 +191,7 @@ def lift(job):
         patch(job, name, BASE, job.rect(SCENE, name), feather=TONGS_FEATHER)
 
 
-@picture("torchcoalslight.png", scene=SCENE, kind="sprite")
+@picture("torchcoalslight.png", scene=SCENE, kind="sprite", emitters=True)
 def torch_catching(job):
     """The torch as it is held into the coals, on a clear ground: the stick from the left, its tow
     at the right catching, where the flame takes over."""
@@ -293,6 +206,34 @@ def torch_catching(job):
                                                          lambda v: np.tile(vec(4.5, 1.5, 0.3), (len(v), 1)))])
             ember.parent = t
     view.fit(t, Rect(size[0] / 2, size[1] / 2, size[0] * 0.96, size[1] * 0.8), 0.96)
+    # The room's flame burns at a fixed place right of this picture's middle, by its right edge: the
+    # torch is pushed in until its tow sits in the foot of that flame, the tow's far end running out
+    # of the picture into the fire, where it fades rather than stopping at a straight cut.
+    bpy.context.view_layer.update()
+    rect = job.rect(SCENE, "torchcoalslight.png")
+    flame = emitters(job, SCENE, "fireE1")[0]
+    x0, y0 = rect.box[0], rect.box[1]
+    to_px = lambda x, y: vec((x - x0) * size[0] / rect.w, (y - y0) * size[1] / rect.h)
+    at = to_px(flame.x - TOW_SHORT, flame.y + TOW_BELOW)
+    grip = to_px(x0 + 4, 0)[0]  # the stick's end stays where it was held, at the picture's left
+    for _ in range(6):
+        bpy.context.view_layer.update()
+        tow, end = (vec(*(t.matrix_world @ Vector(p))) for p in ((0, 0, 0.04), (0, 0, -0.62)))
+        (tx, ty), ex = view.project(tow), view.project(end)[0]
+        t.scale *= (at[0] - grip) / (tx - ex)
+        bpy.context.view_layer.update()
+        tow = vec(*(t.matrix_world @ Vector((0, 0, 0.04))))
+        t.location += Vector(view.hit(*at, origin=tow, normal=view.rot[:, 2]) - tow)
     icon_rig()
     light((0.3, -0.2, -0.3), (1, 0.5, 0.2), 25, 0.3)
     sprite(job, "torchcoalslight.png")
+    img = files.load(job.path("torchcoalslight.png"))
+    w = img.shape[1]
+    x = (np.arange(w) + 0.5) / w * rect.w
+    img[..., 3] *= 1 - step(rect.w - FADE_IN_FIRE, rect.w, x)[None, :]
+    files.save(img, job.path("torchcoalslight.png"))
+
+
+TOW_SHORT = 15  # the tow's middle this far short of the flame's foot: most of it still in the picture
+TOW_BELOW = 6  # and this far under it, so that the flame rises off the tow
+FADE_IN_FIRE = 5  # the last units of the picture, where the tow runs on into the flame

@@ -4,6 +4,7 @@ and on the anvil once it has been laid there."""
 
 from basementset import Hub, State, VIEW, FLOOR_Y, soot
 from closeups import quiet_glow
+from coalbed import BALL_TURN, coal_bed, fired
 from kit.blender import *
 
 SCENE = "basementforge"
@@ -36,9 +37,10 @@ def forge_camera(job):
 
 
 class Forge:
-    """The alcove as this close-up sees it; `look` is another camera to render it with."""
+    """The alcove as this close-up sees it; `look` is another camera to render it with. `bed` lays
+    the coals' own bed in the hearth (views that do not see into it keep the room's cheaper glow)."""
 
-    def __init__(self, job, in_coals=False, on_anvil=False, with_pickaxe=False, look=None):
+    def __init__(self, job, in_coals=False, on_anvil=False, with_pickaxe=False, look=None, bed=False):
         reset()
         D = VIEW.hit(566, FLOOR_Y)[1]
         view = forge_camera(job)
@@ -57,6 +59,13 @@ class Forge:
             if o.type == "LIGHT":
                 o.data.energy *= 0.35
                 o.data.shadow_soft_size = 0.5
+        if bed:
+            # the coals the close-up shows, lump for lump, in place of the room's far-off glow
+            for o in list(forge.children_recursive):
+                if o.name.startswith("coals") and o.type == "MESH":
+                    bpy.data.objects.remove(o)
+            embers = coal_bed()
+            embers.matrix_world = forge.matrix_world
         # The anvil stands to the right of the hearth here, where the close-up looks at it; the
         # water tub goes with it out of the way.
         an = hub.objects["anvil"]
@@ -71,12 +80,14 @@ class Forge:
         self.anvil_top = vec(*an.matrix_world.translation) + (0, 0, 0.6 * an.scale[0])
         self.s = s
         if in_coals:
+            # the ball and chain as the coals' close-up shows it, lying the same way on the bed
             b = ball_and_chain()
             rect = job.rect(SCENE, "ballandchainafar.jpg")
-            coal_z = vec(*forge.matrix_world.translation)[2] + 0.8 * s
-            put(b, view.hit(rect.x, rect.y + 10, (0, 0, coal_z)), (0, 0, 150), 1.0)
+            coal_z = vec(*forge.matrix_world.translation)[2] + 0.84 * s  # on the lumps, as the close-up lays it
+            put(b, view.hit(rect.x, rect.y + 10, (0, 0, coal_z)), BALL_TURN, 1.0)
             view.fit(b, rect.grown(-6), 0.95, origin=(0, 0, coal_z))
             view.expect(b, rect)
+            fired(b)
         if on_anvil:
             b = ball_and_chain()
             rect = job.rect(SCENE, "ballchainafar.jpg")
@@ -97,13 +108,13 @@ class Forge:
 
 
 def cut(job, name, **kw):
-    Forge(job, **kw)
+    Forge(job, bed=True, **kw)
     patch(job, name, BASE, job.rect(SCENE, name))
 
 
 @picture("basementforge.jpg", scene=SCENE)
 def forge(job):
-    Forge(job)
+    Forge(job, bed=True)
     background(job, BASE)
 
 

@@ -1,12 +1,8 @@
 """The stairs hall: the great stair and the window at its head, the two torches and their swinging
 glows, and from afar the mask and the casket once opened."""
 
-import stairswindow
-from stairshall import Hall
-from stairsset import HALL, State
+from stairsset import HALL, Hall, State
 from kit.blender import *
-
-stairswindow.install()  # the great stair's window, which only the hall's own views see
 
 SCENE = "stairsroom"
 BASE = "stairsroom.jpg"

@@ -1,8 +1,7 @@
 """The pit corner: the golden mask low in the landing's face, the square pit at its foot and the
 lever beside it; the lever's pull, the mask open from here, and the falling nugget."""
 
-from stairshall import Hall
-from stairsset import FACE, HALL, MASK_AT, State, nugget_form
+from stairsset import FACE, HALL, Hall, MASK_AT, State, nugget_form
 from kit.blender import *
 from kit.blender.icon import icon
 

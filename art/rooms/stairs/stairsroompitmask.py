@@ -1,8 +1,7 @@
 """The golden mask close: the sleeping face, its empty third eye; the crystal set in it, and the
 jaw dropping open."""
 
-from stairshall import Hall
-from stairsset import EYE, FACE, HALL, MASK_AT, State
+from stairsset import EYE, FACE, HALL, Hall, MASK_AT, State
 from kit.blender import *
 
 SCENE = "stairsroompitmask"

@@ -18,6 +18,7 @@ from mathutils import Matrix, Vector
 
 from kit.blender import *
 from kit.blender.materials import Graph
+from kit.emitters import emitters
 
 HALL = Camera((0, 0, 1.6), pitch=-5, focal=760)
 BACK = 8.8  # the back wall
@@ -29,10 +30,15 @@ STEPS = 4
 ARCH = (1.1, 3.8)  # the great arch: half-width, crown
 STAIR_RUN = 5.0  # the great stair beyond it climbs this far back
 STAIR_RISE = 3.2
-FLAMES = {"fireE1": (439, 260), "fireE2": (702, 260)}
+HALL_SCENE = "stairsroom"  # whose torch flames every view of the hall keeps
 MASK_AT = (892, 416)  # the mask, as the hall sees it
 LEVER_OFF = -0.45  # the lever stands this far left of the mask, as the hall sees it
 PIT = (2.08, 2.7, 5.08)  # the pit in the floor before the right landing: x from, x to, near edge
+# The net is strung across the shaft this far below the rim, on staples in its walls: deep enough
+# that from the pit's corner and from the hall the rim hides it, and only looking straight down
+# into the pit finds it there.
+NET_DEPTH = 0.6
+NET_SAG = 0.08
 TAWNY = (1.08, 0.92, 0.72)  # the hall's sandstone, against the kit's grey
 EMBER = (1, 0.45, 0.16)
 COLD = (0.5, 0.66, 1.0)
@@ -45,7 +51,7 @@ class State:
     mask_open: float = 0.0  # 0 shut .. 1 the jaw dropped open
     crystal: bool = False  # the crystal set in the mask's empty eye
     lever: float = 0.0  # 0 at rest .. 1 pulled down
-    net: bool = False  # the net spread over the pit
+    net: bool = False  # the net strung across the shaft, below the rim
     nugget: bool = False  # the gold nugget lying in the net
     ring: bool = True  # the ring lying by the pit
     chest: float = 0.0  # the casket's lid: 0 shut .. 1 open
@@ -147,16 +153,73 @@ def great_stair(seed):
     ob = build("greatstair", mat.stone(), [weather(warm(join(forms)), 0.2)], 0)
     far = BACK + STAIR_RUN + 0.3
     head = Wall((-2.5, far), (2.5, far), 9.0, seed + 1)
-    u = 2.5
-    window = Arch(u - 0.38, u + 0.38, STAIR_RISE + 1.0, STAIR_RISE + 3.1, 0.38, 0.2)
+    u = WINDOW_U
+    window = Arch(u - WINDOW_HALF, u + WINDOW_HALF, SILL, WINDOW_TOP, 0.38, 0.2)
     walls = [head.build(window, depth=0.5)]
     for x, a, b, s in ((-w - 0.02, (-w - 0.02, far), (-w - 0.02, BACK - 0.1), 2), (w + 0.02, (w + 0.02, BACK - 0.1), (w + 0.02, far), 3)):
         walls.append(Wall(a, b, 9.0, seed + s).build())
     for wl in walls:
         warm_object(wl, 0.9)
-    sky = head.hang(build("sky", mat.night(), [box((3, 0.02, 4))]), u, STAIR_RISE + 2.0, -1.2)
-    sky.visible_shadow = False
+    window_beyond(seed)
     return ob, head.world(u, STAIR_RISE + 2.0, -0.3)
+
+
+WINDOW_U = 2.5  # the window's middle along the head wall
+WINDOW_HALF = 0.38
+SILL = STAIR_RISE + 1.0
+WINDOW_TOP = STAIR_RISE + 3.1
+REVEAL = 0.5  # how deep the opening runs into the wall
+
+
+def window_sky():
+    """The night beyond: a deep blue, a little paler and greener low down where the horizon is,
+    a thin veil of cloud, and stars large enough to stay stars from the foot of the stair."""
+    g = Graph()
+    g.material.cycles.sample_as_light = False
+    at = g("TexCoord", out="Object")
+    height = g("SeparateXYZ", {0: at}, out=2)
+    height = g("MapRange", {"Value": height, "From Min": -3.0, "From Max": 3.0, "To Min": 0.0, "To Max": 1.0})
+    band = g.ramp(height, (0.1, (0.025, 0.045, 0.1)), (0.5, (0.006, 0.012, 0.04)), (0.9, (0.002, 0.004, 0.015)))
+    veil = g.ramp(g.noise(1.4, 4, 0.6, (1, 1, 2.4), 0.3), (0.5, (0, 0, 0)), (0.75, (0.01, 0.018, 0.04)))
+    cells = g("TexVoronoi", {"Vector": g.times(at, (7, 7, 7))}, out=0)
+    stars = g.ramp(cells, (0.0, (9.0, 9.2, 10.0)), (0.08, (0, 0, 0)))
+    fine = g("TexVoronoi", {"Vector": g.times(at, (17, 17, 17))}, out=0)
+    stars = g("VectorMath", {0: stars, 1: g.ramp(fine, (0.0, (1.8, 1.9, 2.3)), (0.08, (0, 0, 0)))}, operation="ADD")
+    night = g("VectorMath", {0: band, 1: veil}, operation="ADD")
+    night = g("VectorMath", {0: night, 1: stars}, operation="ADD")
+    return g("OutputMaterial", {0: g("Emission", {0: night})})
+
+
+def window_beyond(seed):
+    """The window at the head of the great stair, as the hall sees it through the arch: a deep
+    reveal in the head wall with a worn sill, an iron grille set in it, and beyond the bars the
+    night itself, deep blue going paler toward the horizon and pricked with stars. The pit's
+    corners look away from it."""
+    head = Wall((-2.5, BACK + STAIR_RUN + 0.3), (2.5, BACK + STAIR_RUN + 0.3), 9.0, seed + 1)
+    U, HALF, TOP = WINDOW_U, WINDOW_HALF, WINDOW_TOP
+    # The sky stands well back, so the reveal frames it as looking out, not at a panel.
+    night = head.hang(build("sky", window_sky(), [box((9, 0.02, 8), 0.0)]), U, STAIR_RISE + 3.2, -6.0)
+    night.visible_shadow = False
+    # The grille, set half way into the reveal: three uprights through two cross bars and a
+    # frame bar round its edge, stout enough to read against the stars.
+    w, half = 0.05, HALF - 0.02
+    bars = []
+    for du in (-half / 2, 0.0, half / 2):
+        bars.append(moved(box((w, w, TOP - SILL), 0.006), (U + du, REVEAL * 0.55, (SILL + TOP) / 2)))
+    for z in (SILL + 0.06, SILL + 0.62, SILL + 1.22):
+        bars.append(moved(box((2 * half, w * 0.9, w * 0.8), 0.006), (U, REVEAL * 0.55, z)))
+    for du in (-half, half):
+        bars.append(moved(box((w * 1.3, w * 1.3, TOP - SILL), 0.006), (U + du, REVEAL * 0.55, (SILL + TOP) / 2)))
+    grille = build("windowgrille", mat.iron(0.6), [join(bars)])
+    head.hang(grille)
+    # A sill stone, worn, standing a little proud of the face below the opening.
+    r = Rng(seed + 7)
+    cell = Camera.active.grain(head.world(U, SILL), 0.6)
+    s = stone((2 * HALF + 0.2, REVEAL + 0.14, 0.12), r.randint(1 << 30), cell, 0.8, 5, 0.014)
+    sill = build("windowsill", mat.stone(), [weather(warm(moved(s, (U, REVEAL / 2 - 0.07, SILL - 0.05))), 0.3)])
+    head.hang(sill)
+    # Faint moonlight on the reveal's inner faces and the sill, so the opening shows its depth.
+    light(head.world(U, SILL + 1.6, -1.2), (0.55, 0.65, 1.0), 40, 0.3)
 
 
 # Props -------------------------------------------------------------------------------------------
@@ -451,13 +514,18 @@ def ring_form():
 class Hall:
     """The built set. `objects` holds what the scenes place, fit or move."""
 
-    def __init__(self, job, state=State(), view=HALL, close=None, lever_at=None, ring_at=None):
+    def __init__(self, job, state=State(), view=HALL, close=None, lever_at=None, ring_at=None, nugget_at=None):
         """`close`: built for a close-up of the pit corner ("pit", "pitclose" or "mask"), which
         leaves the table out; `lever_at`, `ring_at`: where that close-up puts the lever and the
-        ring (close-ups spread a corner out). Only the pit seen from above shows the ring: from
-        further off it is too small to make out, and no picture there takes it away."""
+        ring (close-ups spread a corner out); `nugget_at`: where in the net the pit seen from
+        above lays the nugget. Only the pit seen from above shows the ring: from further off it
+        is too small to make out, and no picture there takes it away."""
         self.job, self.s, self.view, self.objects, self.close = job, state, view, {}, close
-        self.lever_at, self.ring_at = lever_at, ring_at
+        self.lever_at, self.ring_at, self.nugget_at = lever_at, ring_at, nugget_at
+        # The torches and their scorch marks stand under the flames the game burns in the hall,
+        # left then right; a picture that builds the hall says so with emitters="stairsroom".
+        fires = sorted((e for e in emitters(job, HALL_SCENE) if "fire" in e.types), key=lambda e: e.x)
+        self.flames = {e.name: e.centre for e in fires}
         self.back = Wall((-SIDE, BACK), (SIDE, BACK), 7.0, 41)
         self.build()
 
@@ -473,7 +541,7 @@ class Hall:
                  Wall((SIDE, BACK), (SIDE, 0), 7.0, 43).build()]
         for w in walls:
             warm_object(w)
-        for name, (x, y) in FLAMES.items():
+        for name, (x, y) in self.flames.items():
             u, z = back.at(HALL, x, y + 12, 0.26)
             scorch(walls[0], back.world(u, z + 0.35), (0.3, 0.5, 0.7), 0.6)
         self.floor()
@@ -503,7 +571,8 @@ class Hall:
                  moved(box((0.1, y_face - near, depth), 0.01, 0.12), (x0 - 0.05, (near + y_face) / 2, -depth / 2)),
                  moved(box((0.1, y_face - near, depth), 0.01, 0.12), (x1 + 0.05, (near + y_face) / 2, -depth / 2))]
         build("shaft", mat.stone(True), [(v, f, np.full(v.shape, 0.035)) for v, f, _ in shaft], 0)
-        build("pitdark", mat.plain(0.95), [moved(box((x1 - x0 + 0.2, FACE - near + 0.2, 0.02), 0.002, 0.002), ((x0 + x1) / 2, (near + FACE) / 2, -0.35))])
+        # The shaft goes on down into the dark; only its black floor far below closes it.
+        build("pitdark", mat.plain(0.95), [moved(box((x1 - x0 + 0.2, FACE - near + 0.2, 0.02), 0.002, 0.002), ((x0 + x1) / 2, (near + FACE) / 2, -depth + 0.1))])
         r = Rng(35)
         kerb = []
         for (a, b, y) in ((x0 - 0.16, x1 + 0.16, near - 0.08),):
@@ -577,7 +646,7 @@ class Hall:
     def torches(self):
         s, back = self.s, self.back
         self.torch_at = {}
-        for k, (name, (x, y)) in enumerate(FLAMES.items()):
+        for k, (name, (x, y)) in enumerate(self.flames.items()):
             u, z = back.at(HALL, x, y + 12, 0.26)
             boost = s.torch_boost if s.torches[k] else 1.0
             back.hang(torch(130 * boost), u, z - 0.04, 0.26)
@@ -605,10 +674,21 @@ class Hall:
         self.objects["lever"] = lev
         x0, x1, near = PIT
         if s.net:
-            n = put(net_form(span=(x1 - x0 + 0.07, FACE - near + 0.04), sag=0.1), ((x0 + x1) / 2, (near + FACE) / 2 - 0.02, 0.085))
+            middle = ((x0 + x1) / 2, (near + FACE) / 2, -NET_DEPTH)
+            n = put(net_form(span=(x1 - x0 - 0.01, FACE - near - 0.01), sag=NET_SAG), middle)
             self.objects["net"] = n
+            # Its corners and the middles of its sides hang on iron staples driven into the shaft.
+            staples = []
+            for u in (0.0, 0.5, 1.0):
+                for w in (0.0, 0.5, 1.0):
+                    if u == 0.5 and w == 0.5:
+                        continue
+                    x, y = x0 + 0.005 + u * (x1 - x0 - 0.01), near + 0.005 + w * (FACE - near - 0.01)
+                    staples.append(moved(ring(0.012, 0.0035, n=12), (x, y, -NET_DEPTH + 0.005), (90, 0, 90 if u in (0.0, 1.0) and w == 0.5 else 0)))
+            build("netstaples", mat.iron(0.5), staples)
             if s.nugget:
-                self.objects["nugget"] = put(nugget_form(), ((x0 + x1) / 2, (near + FACE) / 2 - 0.02, 0.016), (0, 0, 30), 1.3)
+                at = self.nugget_at if self.nugget_at is not None else middle
+                self.objects["nugget"] = put(nugget_form(), vec(*at) + (0, 0, -NET_SAG * 0.85 + 0.02), (0, 0, 30), 1.3)
         if s.ring and self.ring_at is not None:
             self.objects["ring"] = put(ring_form(), self.ring_at, (8, 0, 150), 1.9)
 

@@ -2,7 +2,8 @@
 gold discs, and each torch breathing brighter in turn. The door open is in starroomreveal."""
 
 from kit.blender import *
-from starset import VIEW, Room, State, hub_flames
+from starhub import HubRoom
+from starset import VIEW, State, hub_flames
 
 SCENE = "starroom"
 BASE = "starroom.jpg"
@@ -11,7 +12,7 @@ BASE = "starroom.jpg"
 def room(job, **state):
     reset()
     VIEW.use()
-    return Room(job, State(**state), flames=hub_flames(job))
+    return HubRoom(job, State(**state), flames=hub_flames(job))
 
 
 @picture("starroom.jpg", scene=SCENE, emitters=True)

@@ -6,7 +6,8 @@ import bpy
 from core.tints import scale_tints
 from kit.blender import *
 from rooms.portal.portalset import storm
-from starset import DEPTH, VIEW, Room, State, hub_flames
+from starhub import HubRoom
+from starset import DEPTH, VIEW, State, hub_flames
 
 SCENE = "starroom"
 BASE = "starroom.jpg"
@@ -48,7 +49,7 @@ def summit_beyond():
 def doorreveal(job):
     reset()
     VIEW.use()
-    Room(job, State(door_open=True), flames=hub_flames(job))
+    HubRoom(job, State(door_open=True), flames=hub_flames(job))
     # the set's stand-in beyond the door (a wall of light) gives way to the summit itself
     for name in ("portal light", "passage"):
         bpy.data.objects.remove(bpy.data.objects[name])

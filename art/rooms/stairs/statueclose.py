@@ -99,7 +99,7 @@ def view(job, orb=True, bracelet=True):
     for key in ("lamp", "sundial"):
         for ob in [*room.objects[key].children_recursive, room.objects[key]]:
             bpy.data.objects.remove(ob, do_unlink=True)
-    hands = restone(add_hands(statue))
+    hands = restone(add_hands(statue), tint=False)
     hands.matrix_world = (statue.matrix_world @ Matrix.Translation(held)
                           @ Matrix(hands_turn()).to_4x4() @ Matrix.Translation(-HELD))
     if "ball" in room.objects:

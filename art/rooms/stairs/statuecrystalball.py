@@ -34,7 +34,7 @@ def view(job, ring=False, orb=True, bracelet=False):
                  hands=False, cell=0.006, face_cell=0.004)
     med, ring_ob = add_medallion(statue, ring)
     restone(med)
-    restone(add_hands(statue))
+    restone(add_hands(statue), tint=False)
     bpy.context.view_layer.update()
     ball_at = on_statue(statue, HELD)
     if "ball" in room.objects:

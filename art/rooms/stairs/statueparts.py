@@ -119,7 +119,12 @@ def sphere_path(r, azimuth, elevation, n=10):
 def hands_form():
     """The statue's hands as its close-up needs them: one each side of the ball, the palms
     against it, the fingers spread and curled round toward its front, the thumbs under it, the
-    wrists going back to the sleeves' cuffs. In the statue's own coordinates."""
+    wrists going back to the sleeves' cuffs. In the statue's own coordinates. Carved as the robe
+    is: knuckles swelling on the backs of the fingers, a nail at each tip with its fine cut round
+    it, the carver's tooling and the grain left on them, and the grime of the years gathered
+    between the fingers and in the creases."""
+    from statueroom import chipped, weathered
+
     R = BALL_R + 0.012
     parts = []
     for s in (-1, 1):
@@ -128,6 +133,21 @@ def hands_form():
             path = sphere_path(R + 0.001, (s * reach[0], s * reach[1]), (e * 1.05, e * 0.9))
             parts.append((path, np.linspace(0.0115, 0.0092, len(path))))
         parts.append((sphere_path(R, (s * 96, s * 38), (-36, -58), 8), np.linspace(0.0125, 0.0105, 8)))
+
+    def outward(point):
+        return unit(point)  # away from the ball: the backs of the fingers
+
+    # The knuckles: the big one where each finger leaves the hand, the two joints along it; the
+    # nail over the last joint, its middle a little short of the tip.
+    knuckles, nails = [], []
+    for path, rad in parts:
+        n = len(path)
+        for i, swell in ((1, 0.9), (n * 4 // 10, 0.75), (n * 7 // 10, 0.65)):
+            along_ = unit(path[min(i + 1, n - 1)] - path[i - 1])
+            knuckles.append((path[i] + outward(path[i]) * rad[i] * 0.5, rad[i] * swell, along_))
+        tip = path[-1] + unit(path[-1] - path[-2]) * rad[-1] * 0.35
+        nails.append((tip - unit(path[-1] - path[-2]) * rad[-1] * 0.9 + outward(path[-1]) * rad[-1] * 0.82,
+                      rad[-1] * 0.72, outward(path[-1])))
 
     def field(p):
         q = p - HELD
@@ -143,14 +163,27 @@ def hands_form():
             for a, b, r in zip(path[:-1], path[1:], rad):
                 d = np.minimum(d, rod(q, a, b, r))
             body = melt(0.007, body, d)
+        for c, r, along_ in knuckles:
+            body = melt(0.004, body, np.linalg.norm(q - c, axis=-1) - r)
+            # The skin creased across the joint, two fine cuts over the knuckle.
+            near = np.linalg.norm(q - c, axis=-1) - r * 1.5
+            for off in (-0.35, 0.35):
+                crease = np.maximum(np.abs((q - c) @ along_ - off * r) - 0.0009, near)
+                body = carve(0.0006, body, crease)
+        for c, r, out in nails:
+            # The nail: a flattened plate on the back of the tip, standing a hair proud, the
+            # cut of its edge and cuticle round it.
+            plate = np.maximum(np.linalg.norm(q - c, axis=-1) - r, (q - c) @ out - 0.0012)
+            body = melt(0.0015, body, plate)
+            rim = np.abs(np.linalg.norm(q - c, axis=-1) - r) - 0.0008
+            body = carve(0.0008, body, np.maximum(rim, -((q - c) @ out) - 0.003))
         # Clear of the ball, so that it rests in the hands.
         body = carve(0.003, body, np.linalg.norm(q, axis=-1) - (BALL_R + 0.003))
-        return body + 0.0006 * noise(p, 90, 2)
+        # The carver's rough tooling and the grain of the stone, as on the robe, and its chips.
+        body = body + 0.0012 * noise(p, 26, 2) + 0.0005 * noise(p, 90, 2)
+        return chipped(p, body, 0.25)
 
-    def tint(v):
-        return np.outer(0.57 + 0.06 * noise(v, 30, 2), GREY).astype("f")
-
-    return sculpt(field, HELD + vec(-0.16, -0.1, -0.1), HELD + vec(0.16, 0.1, 0.08), 0.0024, tint)
+    return sculpt(field, HELD + vec(-0.16, -0.1, -0.1), HELD + vec(0.16, 0.1, 0.08), 0.0018, weathered(field, 3, 1.3))
 
 
 def add_hands(statue):

@@ -123,7 +123,7 @@ def hood_field(p):
                  egg(q, h + (0, 0.03, -0.19), (0.2, 0.17, 0.08)))
     ang = np.arctan2(q[..., 2] - h[2], q[..., 1] - h[1])
     outer = outer + 0.008 * (_creases(9 * ang + 2 * noise(q, 6)) - 0.5) * step(-0.05, 0.1, q[..., 1] - h[1])
-    opening = egg(q, h + (0, -0.2, -0.05), (0.1, 0.12, 0.165))
+    opening = egg(q, h + (0, -0.2, -0.076), (0.1, 0.12, 0.165))  # its brim shades the eyes
     shell = carve(0.015, outer, opening)
     hollow = egg(q, h + (0, 0.005, 0.01), (0.115, 0.14, 0.14))
     rim = np.maximum(np.abs(opening) - 0.011, np.abs(outer) - 0.014)
@@ -131,8 +131,8 @@ def hood_field(p):
 
 
 def face_field(p):
-    """The face in the hood, carved simply as a statue's is: the skull, the brow over the closed
-    eyes, the nose, the cheekbones, the mouth and the chin. In the head's frame; faces -y."""
+    """The face in the hood, carved simply as a statue's is: the head, the brow over the closed
+    eyes, the nose, the full cheeks, the mouth and the chin. In the head's frame; faces -y."""
     q = head_space(p)
 
     def e(c, r):
@@ -144,13 +144,16 @@ def face_field(p):
                 e((0, -0.076, -0.116), (0.024, 0.022, 0.022)),
                 e((-0.05, -0.064, -0.012), (0.026, 0.024, 0.02)),
                 e((0.05, -0.064, -0.012), (0.026, 0.024, 0.02)),
-                rod(q, HEAD + (-0.046, -0.087, 0.026), HEAD + (0.046, -0.087, 0.026), 0.013),
+                rod(q, HEAD + (-0.044, -0.084, 0.026), HEAD + (0.044, -0.084, 0.026), 0.011),
                 rod(q, HEAD + (0, 0.02, -0.09), HEAD + (0, 0.035, -0.24), 0.052))
     for s in (-1, 1):
-        head = carve(0.025, head, e((0.068 * s, -0.06, -0.062), (0.016, 0.018, 0.02)))  # under the cheekbones
-        head = carve(0.012, head, e((0.033 * s, -0.095, 0.006), (0.02, 0.014, 0.011)))  # the sockets
-        # The eyes closed: the lids a smooth swell in each socket.
-        head = melt(0.005, head, e((0.033 * s, -0.078, 0.003), (0.017, 0.015, 0.0135)))
+        # Full cheeks, rounding down to the mouth: a living face, not the bone under it.
+        head = melt(0.02, head, e((0.042 * s, -0.07, -0.045), (0.03, 0.024, 0.028)))
+        head = carve(0.004, head, e((0.033 * s, -0.095, 0.006), (0.018, 0.012, 0.009)))  # the eyes' hollows
+        # The eyes closed, downcast to the ball: full lids in each hollow, the line of the lashes
+        # cut fine along their lower edge.
+        head = melt(0.006, head, e((0.033 * s, -0.081, 0.002), (0.0185, 0.0145, 0.0125)))
+        head = carve(0.0015, head, e((0.033 * s, -0.097, -0.0045), (0.017, 0.02, 0.0017)))
     nose = melt(0.01, rod(q, HEAD + (0, -0.09, 0.014), HEAD + (0, -0.107, -0.032), 0.0095),
                 e((0, -0.104, -0.038), (0.015, 0.012, 0.011)))
     lips = melt(0.006, e((0, -0.094, -0.066), (0.023, 0.012, 0.0075)),
@@ -278,10 +281,15 @@ def stone_tint(v, n, hollow, seed=0):
     return (c * np.array(GREY)).astype("f")
 
 
-def restone(ob, seed=2):
+def restone(ob, seed=2, tint=True):
     """Gives a separately sculpted piece of the statue (the close-ups' hands, the medallion) the
-    carving's stone: its material, and the weathered tint from its own vertices and normals."""
+    carving's stone: its material, and (with `tint`) the weathered tint from its own vertices and
+    normals; a piece sculpted with its own weathering keeps that."""
     me = ob.data
+    if not tint:
+        me.materials.clear()
+        me.materials.append(carved_stone())
+        return ob
     v = np.empty(len(me.vertices) * 3, "f")
     n = np.empty(len(me.vertices) * 3, "f")
     me.vertices.foreach_get("co", v)
@@ -320,7 +328,7 @@ def carve_statue(statue, arms=ARMS, hands=True, bare=(0.034, 0.028), mouth=0.11,
     field = lambda p: figure_field(p, arms, hands, bare, mouth)  # noqa: E731
     lo = np.minimum(vec(-0.46, -0.42, -0.02), np.min([a[3] for a in arms], 0) - 0.12)
     body = sculpt(field, lo, vec(0.46, 0.45, 2.04), cell, weathered(field))
-    face = sculpt(face_field, HEAD - (0.11, 0.14, 0.19), HEAD + (0.11, 0.1, 0.14), face_cell, weathered(face_field, 1, 0.35))
+    face = sculpt(face_field, HEAD - (0.11, 0.14, 0.19), HEAD + (0.11, 0.1, 0.14), face_cell, weathered(face_field, 1, 0.12))
     made = build("carving", carved_stone(), [body, face], 0)
     old = statue.data
     statue.data = made.data

@@ -1,7 +1,9 @@
 """The basement seen whole, and from afar what the player has done in it."""
 
+from basementdoor import lit_glass
 from basementgears import jam_trap
 from basementset import Hub, State, VIEW, gear_form, bricks
+from coalbed import coal_bed
 from kit import files
 from kit.blender import *
 
@@ -14,6 +16,7 @@ SHOOTING = dict(EMPTY, lantern=True, trap_in_gears=True)
 # The lantern's light is drawn only within its own picture: overlays away from the door leave it out,
 # so that they agree with the room's picture around them.
 FALLEN = dict(EMPTY, trap_in_gears=True, fallen=True)
+PANE_GLOW = 0.5  # the lit lantern's glass glow, against the door close-up's
 LANTERN_EDGE = (612, 642)  # the lantern's light fades out here: the bow by the door stays unlit
 
 
@@ -29,6 +32,26 @@ def hub(job, **state):
     VIEW.use()
     jammed = state.pop("trap_in_gears", False)
     set_ = Hub(job, State(**AS_CLOSE, **state))
+    # The hearth holds the coals its close-ups show, lump for lump. The ball and chain in them is
+    # not drawn from here: the room has no picture to take it away again, and behind the hearth's
+    # lip it would be a speck.
+    forge = set_.objects["forge"]
+    for o in list(forge.children_recursive):
+        if o.name.startswith("coals") and o.type == "MESH":
+            bpy.data.objects.remove(o)
+    coal_bed().matrix_world = forge.matrix_world
+    if state.get("lantern"):
+        # The lit lantern the door's close-up shows: clear panes, the candle's flame inside. From
+        # here the glow lining the glass is kept low, under the room's brighter grade, so that the
+        # flame stands out in it rather than the whole pane burning white.
+        for o in lit_glass(set_.objects["lantern"]).children:
+            if o.name.startswith("glow"):
+                o.visible_transmission = False  # it lights the wall, but is not seen through the glass
+            elif o.name.startswith("emberpane"):
+                tint = o.data.attributes["tint"].data
+                v = np.empty(len(tint) * 3, "f")
+                tint.foreach_get("vector", v)
+                tint.foreach_set("vector", v * PANE_GLOW)
     if jammed:
         t = jam_trap(set_)
         # The trap's own grey steel, as the gears' close-up shows it, and a narrow warm light on
@@ -94,12 +117,16 @@ def arrow_flight(job):
         cut(job, f"bowarrowanim{k}.jpg", **dict(SHOOTING, held_bow=2, arrow=k))
 
 
-@picture("bmentlanternlitafar.jpg", "bmentgearafaranim{1-7}.jpg", "bowpickupafar.jpg",
-         "basementdoordestroyafar.jpg", "bowarrowanim{1-11}.jpg",
-         scene=SCENE, kind="patch", base="basement.jpg")
+@picture("bmentlanternlitafar.jpg", scene=SCENE, kind="patch", base="basement.jpg")
+def lantern_lit(job):
+    lantern(job)
+
+
+@picture("bmentgearafaranim{1-7}.jpg", "bowpickupafar.jpg", "basementdoordestroyafar.jpg",
+         "bowarrowanim{1-11}.jpg", scene=SCENE, kind="patch", base="basement.jpg")
 def afar(job):
     """What is drawn over the room's picture away from the trap in the gears, in one run."""
-    for make in (lantern, gears, bow, door, arrow_flight):
+    for make in (gears, bow, door, arrow_flight):
         make(job)
 
 

@@ -78,12 +78,13 @@ class Cell:
         light((-2.5, 2.0, 2.6), MOON, 18, 0.8)
         light(feet + (0.9, 1.0, 2.2), MOON, 60, 0.2, feet + (0, 0, 1.3), 40)
         # A little warmth thrown back from the floor, so the robe's wool shows in its shadow.
-        light(VIEW.pos + (0.6, 0.4, -0.6), (1, 0.72, 0.5), 12, 0.6)
-        # The rim on the prisoner's hood and shoulder from the window, and the cell's cold dark
-        # on his back, enough to show how the wool hangs.
-        light(feet + (-0.7, 1.3, 1.9), TORCH, 220 * power, 0.15, feet + (0, 0, 1.45), 40)
-        light(feet + (-0.9, 1.6, 1.5), TORCH, 160 * power, 0.1, feet + (0, 0, 1.2), 35)
-        light(feet + (1.1, -1.6, 2.2), MOON, 14, 0.6, feet + (0, 0, 1.1), 50)
+        light(VIEW.pos + (0.6, 0.4, -0.6), (1, 0.72, 0.5), 5, 0.6)
+        # He stands in the dark, against the light: a hard rim on the hood and shoulder from the
+        # window's side, and only the cell's cold dark on his back, enough to show how the wool
+        # hangs and where it breaks.
+        light(feet + (-0.8, 1.5, 1.9), TORCH, 300 * power, 0.08, feet + (0, 0, 1.45), 40)
+        light(feet + (-0.9, 1.7, 1.4), TORCH, 180 * power, 0.08, feet + (0, 0, 1.15), 35)
+        light(feet + (1.1, -1.6, 2.2), MOON, 9, 0.6, feet + (0, 0, 1.1), 50)
         # The torch's light through the window itself, low across the side he turns to us: it
         # grazes the folds and lays the bars' shadows over the hood.
         chest = feet + (0, 0, 1.3)

@@ -46,7 +46,10 @@ def eve(k):
     view = Camera((0, 0, 0), 14, -4, 210 * k, (SIZE[0] * k, SIZE[1] * k))
     head = vec(0, 0, 1.57)
     view.aim(head, 50 * k, 66 * k, 0.74).use()
-    hooded(look=(10, -4), cell=0.0038, face_cell=0.0022, lo_z=1.1)
+    man = hooded(look=(10, -4), cell=0.0038, face_cell=0.0022, lo_z=1.1)
+    for ob in man.children:
+        if ob.name.startswith("face"):
+            ob.data.materials[0] = near_skin()
     # A worn brass brooch clasping the cape at the throat, on its short cord.
     build("brooch", mat.brass(), [moved(ring(0.016, 0.0045), (0, -0.142, 1.415), (90, 0, 0)),
                                   moved(box((0.012, 0.008, 0.012), 0.004), (0, -0.145, 1.415))])  # fmt: skip
@@ -54,11 +57,26 @@ def eve(k):
                                tube([(0.045, -0.128, 1.44), (0.016, -0.142, 1.418)], 0.004, 5)])  # fmt: skip
     # The cell's wall behind, far and dim.
     Wall((-3, 1.6), (3, 1.6), 3, 71).build()
-    light((-0.42, -0.72, 1.5), TORCH, 12, 0.05, head, 40)
-    light((0.6, 0.5, 1.9), MOON, 14, 0.2)
-    light((0.5, -0.55, 1.62), MOON, 0.5, 0.3)
-    light((0.2, -1.5, 1.2), (1, 0.8, 0.6), 0.15, 0.5)
+    # The torch low at his side rakes across the near cheek, catches the eye and the wet of the
+    # lip and leaves the rest of the face in the hood's shadow; the cell's cold on the far side.
+    light((-0.52, -0.46, 1.6), TORCH, 14, 0.06, head + (0, -0.06, 0), 30)
+    light((-0.5, -0.6, 1.35), TORCH, 2.5, 0.1, vec(0, -0.1, 1.3), 40)  # and on the cape below
+    light((0.6, 0.5, 1.9), MOON, 10, 0.2)
+    light((0.45, -0.5, 1.6), MOON, 0.25, 0.3)
+    light((0.2, -1.5, 1.2), (1, 0.8, 0.6), 0.06, 0.5)
     light((-0.6, 0.9, 1.5), TORCH, 30, 0.3)
+
+
+@lru_cache(None)
+def near_skin():
+    """The prisoner's skin as the portrait sees it, close: matt and dry, the light lying on it
+    evenly enough at this size that it keeps no grain."""
+    g = mat.Graph()
+    uneven = g.noise(140, 3, 0.6)
+    tint = g("Attribute", attribute_name="tint", out="Vector")
+    shader = g("BsdfPrincipled", {"Base Color": tint, "Roughness": 0.55, "Specular": 0.35,
+                                  "Normal": g("Bump", {"Height": uneven, "Distance": 0.0003})})  # fmt: skip
+    return g("OutputMaterial", {0: shader})
 
 
 def shell(p, centre, radii, thick=0.006):
@@ -224,12 +242,15 @@ def forsaken(k):
     glow = build("orb", ember((1.0, 0.1, 0.04), 1.3), [moved(box((0.1,) * 3, 0.049), ball)])
     glow.visible_shadow = False
     glow.visible_diffuse = False  # its spill is the small light below, kept to the hands and chin
-    light(ball + (0, -0.03, 0.075), (1.0, 0.14, 0.06), 0.25, 0.04)
+    glow.visible_glossy = False
+    light(ball + (0, -0.07, 0.09), (1.0, 0.14, 0.06), 0.6, 0.04)
     Wall((-3, 1.4), (3, 1.4), 3, 72).build()
-    # The room's cold light from the lancet above and behind, and the orb's red from below.
-    light((-0.55, 0.05, 2.4), (0.75, 0.85, 1.0), 30, 0.25, vec(0, -0.05, 1.4), 50)
+    # The room's cold light from the lancet above and behind: it lies on the crown of the hood
+    # and the shoulders and leaves the carved face in the hood's shadow, where only the orb's
+    # red reaches it from below.
+    light((-0.5, 0.4, 2.4), (0.75, 0.85, 1.0), 30, 0.25, vec(0, -0.05, 1.4), 50)
     light((0.7, 0.3, 1.9), MOON, 16, 0.3)
-    light((0.1, -1.3, 1.0), (0.7, 0.8, 1.0), 0.5, 0.5)
+    light((0.1, -1.3, 1.0), (0.7, 0.8, 1.0), 1.1, 0.5)
 
 
 @lru_cache(None)

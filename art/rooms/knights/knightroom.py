@@ -1,7 +1,7 @@
 """The knight hall seen whole: four knights on their plinths, the rune door between the rear pair,
 and the small pictures of the arms each knight can hold and of the lit door."""
 
-from knightset import EMPTY, STANDS, STATUES, Hall, State, VIEW
+from knightset import EMPTY, STANDS, STATUES, SWORD_TURN, Hall, State, VIEW
 from kit.blender import *
 from kit.blender.materials import Graph
 
@@ -15,29 +15,28 @@ def inset(rect, left, top, right, bottom):
 
 
 # How each statue holds its arms as the hall sees them, within the hall's small pictures of them:
-# (picture, inset, turn) for the sword and for the shield. Each sword is held point down, the fist
-# high and the gilt guard under it, the blade falling past the skirt: held upright, the blade
-# and the forearm would lie over each other. The braziers burn before the statues; a flame covers
-# some 9 units either side of its point and rises about 25 above it, so each arm is kept where no
-# flame burns over it: the front-left shield turned to the side between its two fires, the
-# back-left sword's guard above its fire, the front-right sword beside its fire and the shield
-# raised over it. The front-right statue has one picture for all it holds, the same whether it
-# holds one or both: the sword on its left, the shield on its right.
+# (picture, inset, turn) for the sword and for the shield. As in the close-ups, each sword stands
+# upright at the statue's right side, the fist at the belt and the point by the helm, and each
+# shield faces forward on the left forearm before the flank. The braziers burn before the
+# statues; a flame covers some 9 units either side of its point and rises about 25 above it, so
+# each arm is kept where it reads past its flames: the front-right statue's shield rides high on
+# its forearm, over its fire. The front-right statue has one picture for all it holds, the same
+# whether it holds one or both: the sword on its left, the shield on its right.
 AFAR = {
-    "fl": (("knightflswordafar.jpg", (1.5, 1.5, 1.5, 1.5), (0, 194, 0)),
-           ("knightflshieldafar.jpg", (11, 2, 0.5, 5), (6, 0, 70))),
-    "bl": (("knightblswordafar.jpg", (0.5, 1, 8, 1), (0, 193, 0)),
+    "fl": (("knightflswordafar.jpg", (1.5, 1.5, 1.5, 1.5), SWORD_TURN),
+           ("knightflshieldafar.jpg", (1.5, 1.5, 1.5, 1.5), (6, 0, 0))),
+    "bl": (("knightblswordafar.jpg", (6, 1, 1, 1), SWORD_TURN),
            ("knightblshieldafar.jpg", (1.5, 1.5, 1.5, 1.5), (6, 0, 0))),
-    "br": (("knightbrswordafar.jpg", (1.5, 1.5, 1.5, 1.5), (0, 192, 0)),
+    "br": (("knightbrswordafar.jpg", (2, 1, 1.5, 1), SWORD_TURN),
            ("knightbrshieldafar.jpg", (1.5, 1.5, 6, 1.5), (6, 0, 0))),
-    "fr": (("knightfrswordshieldafar.jpg", (0.5, 1, 27, 1), (0, 184, 0)),
-           ("knightfrswordshieldafar.jpg", (17, 1, 1, 44), (6, 0, 0))),
+    "fr": (("knightfrswordshieldafar.jpg", (0.5, 1, 27, 1), SWORD_TURN),
+           ("knightfrswordshieldafar.jpg", (20, 26, 1, 20), (6, 0, 0))),
 }
 # The arms stand well before the statues, the sword clear of the arm that holds it and the shield
-# well before the hand behind it. The sword is broadened, its guard widened and held by the grip's
-# upper end, so the gilt guard shows under the fist.
-LOOK = {"ahead": (0.32, 0.4), "broad": 2.0, "guard_span": 1.5, "grip": -0.06,
-        "hand": (-0.02, 0.2, 0.04)}
+# well before the hand behind it. The sword is broadened and its guard widened, so the gilt guard
+# shows over the fist.
+LOOK = {"ahead": (0.32, 0.4), "broad": 2.0, "guard_span": 1.2, "grip": 0.0,
+        "hand": (-0.02, 0.2, 0.04), "bright": 0.5}
 # The blade must stand out from what lies behind it: pale polished steel before the back-left
 # statue's dark pillar, dark blued steel before the bright wall and plate everywhere else, and
 # blacker still for the front-right statue, whose sword hangs in the full light of its spot.

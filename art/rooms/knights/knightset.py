@@ -1,10 +1,11 @@
 """The knight hall: one set for the hall, its four statues and the rune door, in every state.
 
-Dressed stone in even courses, a chequered floor, crimson and blue banners, and four suits of plate
-armour on plinths, each in a short blue skirt under a plumed, visored helm. The hall is laid out
-from its own camera (VIEW). Each statue's sword and shield are fitted to the hall's small pictures
-of them and the statue is posed to hold them there, so the hall is drawn empty-handed and the small
-pictures put the arms into the statues' hands.
+Dressed stone in even courses, a chequered floor, crimson and blue banners, and four full suits of
+plate on plinths, each under a blank wall plate and between two iron braziers, the same in the hall
+and in the statue's close-up. The hall is laid out from its own camera (VIEW). Each statue's sword
+and shield are fitted to the hall's small pictures of them and the statue is posed to hold them
+there, so the hall is drawn empty-handed and the small pictures put the arms into the statues'
+hands.
 
 The door carries the hall's plan: a frame with a door sign at its head (the rear wall), and at its
 four corners the sign of what each statue must hold, by the one glyph function `rune`.
@@ -17,6 +18,8 @@ from kit.blender import *
 from kit import files
 from kit.blender.materials import Graph
 from kit.emitters import emitters
+
+import plate
 
 VIEW = Camera((0, -1.2, 1.75), pitch=-0.3, focal=820)
 DAIS = 0.34  # the rear statues and the door stand two steps up
@@ -231,155 +234,55 @@ def egg_ball(radius):
     )
 
 
-def brazier(height):
-    """An iron bowl of coals on three legs; the origin at its foot, the flame's base `height` up."""
+def brazier(height, rim=0.17):
+    """The hall's fire stand, the one kind in every view of it: a wrought-iron bowl of coals on
+    three splayed legs braced by a ring; the origin at its foot, the flame's base `height` up."""
     irons = [
-        moved(ring(0.13, 0.012, flat=1.5), (0, 0, height)),
+        moved(ring(rim, 0.014, flat=1.5, n=32), (0, 0, height)),
+        moved(ring(rim * 0.75, 0.01, flat=1.5, n=28), (0, 0, height - 0.07)),
         sculpt(
             lambda p: carve(
                 0.01,
-                egg(p, vec(0, 0, height), (0.14, 0.14, 0.09)),
-                egg(p, vec(0, 0, height + 0.02), (0.125, 0.125, 0.085)),
+                egg(p, vec(0, 0, height), (rim + 0.01, rim + 0.01, 0.1)),
+                egg(p, vec(0, 0, height + 0.02), (rim - 0.005, rim - 0.005, 0.095)),
                 p[..., 2] - height,
             ),
-            (-0.16, -0.16, height - 0.11),
-            (0.16, 0.16, height + 0.02),
+            (-rim - 0.03, -rim - 0.03, height - 0.12),
+            (rim + 0.03, rim + 0.03, height + 0.02),
             0.008,
         ),
+        moved(ring(0.11, 0.009, flat=1.2, n=24), (0, 0, height * 0.38)),
     ]
-    for a in (0, 120, 240):
+    for a in (30, 150, 270):
         d = np.array((np.cos(np.radians(a)), np.sin(np.radians(a)), 0))
-        irons.append(
-            tube(
-                spline(
-                    [
-                        d * 0.2,
-                        d * 0.12 + (0, 0, height * 0.4),
-                        d * 0.06 + (0, 0, height * 0.85),
-                        d * 0.1 + (0, 0, height),
-                    ]
-                ),
-                0.014,
-            )
-        )
+        irons.append(tube(spline([d * 0.24, d * 0.15 + (0, 0, height * 0.3), d * 0.07 + (0, 0, height * 0.7),
+                                  d * rim * 0.8 + (0, 0, height - 0.06)]), 0.016))
+        irons.append(moved(egg_ball(0.03), d * 0.24 + (0, 0, 0.015)))  # its foot
     coals = [
-        moved(box((0.05,) * 3, 0.012, vec(5, 1.1, 0.12) * u), (*xy, height - 0.005), (0, 0, 40 * u))
+        moved(box((0.06,) * 3, 0.012, vec(5, 1.1, 0.12) * u), (*xy, height - 0.005), (0, 0, 40 * u))
         for u, xy in zip(
-            np.linspace(0.2, 1, 9), np.random.default_rng(3).uniform(-0.07, 0.07, (9, 2))
+            np.linspace(0.2, 1, 11), np.random.default_rng(3).uniform(-rim * 0.55, rim * 0.55, (11, 2))
         )
     ]
     return group("brazier", build("iron", mat.iron(0.3), irons), build("coals", mat.glow(), coals))
 
 
 # The knights ----------------------------------------------------------------------------------------
-# A suit of plate armour standing at ease, 2 m from foot to plume, facing -y, a short blue skirt
-# belted in gold. Its right hand (at -x, seen on the left) holds a sword upright at its side; its
-# left forearm carries a shield before the left hip. Where the hands are is the statue's pose.
-# It must read from twelve paces in the hall as well as close up, so the plates are broad and the
-# joints stand out: a visored helm with a comb, wide pauldrons, a ridged breastplate, flared
-# gauntlets and knee cops, and the feet set apart.
+# Each statue is a full suit of plate (plate.py), the coffin's knight's own suit stood up, on a
+# moulded plinth. Its right hand (at -x, seen on the left) holds a sword upright at its side, the
+# fist at the belt and the point over the helm; its left forearm carries a shield before its
+# flank. Where the hands are is the statue's pose, the same in the hall and in its close-up.
 
-REST_SWORD = vec(-0.36, -0.14, 0.74)
-REST_SHIELD = vec(0.26, -0.24, 0.95)
-SHOULDER = {-1: vec(-0.25, 0.0, 1.44), 1: vec(0.25, 0.0, 1.44)}
-
-
-def elbow(shoulder, hand, side, length=0.64):
-    """Where the elbow goes for a hand: bent outward and back, as far as the arm's length needs."""
-    mid, d = (shoulder + hand) / 2, np.linalg.norm(hand - shoulder)
-    bend = np.sqrt(max((length / 2) ** 2 - (d / 2) ** 2, 0.0004))
-    out = unit(np.cross(hand - shoulder, (0, 0, 1)) * -side + (side * 0.6, 0.5, 0))
-    return mid + out * bend
+REST_SWORD = vec(-0.4, -0.14, 1.05)  # the sword fist, in the knight's frame: the hall sizes from it
+# How each statue holds its sword, in the hall and close up: leaning a little out, its edge turned
+# half toward the viewer, so the guard crosses the blade before the fist at a slant.
+SWORD_TURN = (0, -5, 55)
 
 
-def armour_field(p, hands):
-    ri = lambda a, b, r: rod(p, vec(*a), vec(*b), r)  # noqa: E731
-    eg = lambda c, r: egg(p, vec(*c), r)  # noqa: E731
-    parts = []
-    for s in (-1, 1):
-        parts += [
-            eg((0.19 * s, -0.08, 0.05), (0.085, 0.18, 0.06)),  # sabaton, turned out a little
-            ri((0.18 * s, 0, 0.1), (0.16 * s, 0, 0.3), 0.075),  # greave
-            eg((0.17 * s, 0.01, 0.3), (0.088, 0.09, 0.15)),  # its calf
-            eg((0.155 * s, -0.03, 0.53), (0.1, 0.095, 0.085)),  # knee cop
-            eg((0.2 * s, -0.04, 0.53), (0.05, 0.06, 0.075)),  # its wing
-            ri((0.15 * s, 0, 0.58), (0.12 * s, 0, 0.9), 0.105),  # cuisse
-            eg((0.2 * s, -0.02, 0.9), (0.12, 0.13, 0.12)),  # tasset
-            eg((0.31 * s, 0, 1.47), (0.2, 0.17, 0.13)),  # pauldron
-            eg((0.35 * s, 0, 1.37), (0.17, 0.16, 0.1)),  # its lower lame
-        ]
-        sh, hand = SHOULDER[s], hands[s]
-        el = elbow(sh, hand, s)
-        back = unit(hand - el)
-        parts += [
-            rod(p, sh, el, 0.075),
-            egg(p, el, (0.085, 0.085, 0.085)),  # couter
-            rod(p, el, hand, 0.068),
-            egg(p, hand, (0.075, 0.078, 0.085)),  # gauntlet
-            egg(p, hand - back * 0.085, (0.085, 0.085, 0.07)),  # its flared cuff
-        ]
-    parts += [
-        eg((0, 0.0, 1.27), (0.27, 0.17, 0.29)),  # breastplate
-        eg((0, -0.04, 1.3), (0.2, 0.15, 0.2)),  # its swell
-        eg((0, 0, 0.99), (0.23, 0.15, 0.14)),  # fauld
-        ri((0, 0, 1.5), (0, 0, 1.62), 0.08),  # gorget
-        eg((0, 0, 1.57), (0.16, 0.14, 0.07)),
-    ]
-    body = melt(0.025, *parts)
-    ridge = ri((0, -0.185, 1.1), (0, -0.19, 1.42), 0.012)  # down the breastplate
-    body = melt(0.01, body, ridge)
-    # A close helm: a round skull with a comb, a pointed visor and a slit for the eyes.
-    skull = eg((0, 0.01, 1.78), (0.14, 0.155, 0.165))
-    comb = ri((0, -0.1, 1.92), (0, 0.14, 1.88), 0.018)
-    visor = melt(0.04, eg((0, -0.09, 1.74), (0.125, 0.11, 0.09)), ri((0, -0.12, 1.73), (0, -0.245, 1.71), 0.035))
-    helm = melt(0.03, skull, comb, visor)
-    front = -p[..., 1] - 0.03
-    slit = np.maximum(np.maximum(np.abs(p[..., 2] - 1.81) - 0.026, np.abs(p[..., 0]) - 0.12), front)
-    helm = carve(0.004, helm, slit)
-    z = p[..., 2]
-    lames = (np.abs(((z - 1.36) / 0.05) % 1 - 0.5) < 0.1) & (np.abs(p[..., 0]) > 0.2) & (z > 1.3) & (z < 1.58)
-    lames |= (np.abs(((z - 0.86) / 0.06) % 1 - 0.5) < 0.1) & (z > 0.82) & (z < 1.06)
-    lames |= (np.abs(((z - 0.12) / 0.09) % 1 - 0.5) < 0.06) & (z < 0.46)
-    return np.minimum(body, helm) + 0.005 * lames
-
-
-def surcoat_field(p):
-    """The surcoat's skirt, from the belt to the knees, split at the front."""
-    z = p[..., 2]
-    r = np.interp(z, (0.56, 0.8, 1.06), (0.36, 0.3, 0.25))
-    d = np.interp(z, (0.56, 0.8, 1.06), (0.25, 0.2, 0.17))
-    a = np.arctan2(p[..., 1], p[..., 0])
-    folds = 1 + 0.05 * np.sin(a * 9 + 1) * step(1.05, 0.6, z)
-    shell = np.hypot(p[..., 0] / r, p[..., 1] / d) - folds
-    shell = np.maximum(shell * np.minimum(r, d), np.maximum(0.56 - z, z - 1.06))
-    split = np.maximum(np.maximum(np.abs(p[..., 0]) - 0.03 - (0.95 - z) * 0.12, z - 0.95), p[..., 1])
-    return carve(0.01, shell, split)
-
-
-def surcoat_tint(v):
-    c = np.tile(np.array(SURCOAT, float), (len(v), 1))
-    c[np.abs(v[:, 2] - 0.6) < 0.025] = GOLD
-    return c
-
-
-def knight(hands, cell=0.012):
-    """A knight posed with its hands at `hands` {-1: right hand, 1: left hand} (its own frame)."""
-    lo = np.minimum(np.min([hands[-1], hands[1]], 0) - 0.12, (-0.56, -0.32, -0.02))
-    hi = np.maximum(np.max([hands[-1], hands[1]], 0) + 0.12, (0.56, 0.24, 1.98))
-    v, f, _ = sculpt(lambda p: armour_field(p, hands), lo, hi, cell)
-    shade = 0.85 + 0.25 * step(0.2, 1.9, v[:, 2])
-    suit = build("knight", steel(), [(v, f, np.c_[shade, shade, shade * 1.03])])
-    coat = build("surcoat", cloth(), [sculpt(surcoat_field, (-0.42, -0.3, 0.52), (0.42, 0.3, 1.1), cell, surcoat_tint)])
-    plume = tube(spline([(0, 0.0, 1.92), (0, 0.04, 2.04), (0, 0.15, 2.07), (0, 0.26, 1.95), (0, 0.3, 1.72)], 18),
-                 (0.045, 0.075, 0.075, 0.055, 0.015), 10, 0.6)
-    crest = build("plume", cloth(), [(plume[0], plume[1], np.array(CRIMSON) * 1.6)])
-    trim = build("trim", gilt(), [
-        moved(ring(0.245, 0.016, flat=1.2, n=28), (0, 0, 1.05), (0, 0, 0), (1, 0.68, 1)),  # belt
-        moved(box((0.08, 0.03, 0.06), 0.008), (0, -0.175, 1.05)),  # its buckle
-        moved(ring(0.115, 0.01, flat=1.5), (0, 0, 1.62)),  # the gorget's edge
-    ])
-    return group("knight", suit, coat, crest, trim)
-
+def knight(hands, grips, cell=0.012, bright=0.8):
+    """A suit of plate posed with its hands at `hands` {-1: right hand, 1: left hand} (its own
+    frame), round grips along `grips`."""
+    return plate.suit(hands, grips, cell, bright)
 
 def plinth(width, height, seed):
     """A moulded stone block, its top at `height`, a gilt plate on its face."""
@@ -476,13 +379,14 @@ class Statue:
     sword leans out from upright; `sword_turn`, `shield_turn`, when given, turn them outright (a
     sword held point down, a shield turned to the side); `broad`, `blade`, `guard_span`: the
     sword's broadness, blade material and guard; `grip`: where along its grip the right hand holds
-    the sword; `hand`: where the left hand holds the shield, in the shield's own frame."""
+    the sword; `hand`: where the left hand holds the shield, in the shield's own frame; `bright`
+    how pale the steel is."""
 
     PLINTH = 0.36
 
     def __init__(self, name, camera, root, sword_rect, shield_rect, holds, cell, tilt=-12,
                  sword_turn=None, shield_turn=(6, 0, 0), ahead=(0.2, 0.36), broad=1.0, blade=None,
-                 guard_span=1.0, grip=0.0, hand=(-0.02, 0.07, 0.04)):
+                 guard_span=1.0, grip=0.0, hand=(-0.02, 0.07, 0.04), bright=0.8):
         self.name = name
         x, y, z, s = root
         self.scale = s
@@ -497,8 +401,11 @@ class Statue:
         back = np.array(sh.matrix_world @ Vector(hand))
         local = lambda w: (w - base) / s  # noqa: E731
         self.hands = {-1: local(grip), 1: local(back)}
-        self.knight = put(knight(self.hands, cell), base, (0, 0, 0), s)
-        self.plinth = put(plinth(0.72, self.PLINTH, hash(name) % 97), (x, y, z), (0, 0, 0), s)
+        # The sword fist closes round the grip's length; the shield hand round the strap across it.
+        axis = lambda ob, k: unit(np.array(ob.matrix_world.to_3x3().col[k]))  # noqa: E731
+        self.grips = {-1: axis(sw, 2), 1: axis(sh, 0)}
+        self.knight = put(knight(self.hands, self.grips, cell, bright), base, (0, 0, 0), s)
+        self.plinth = put(plinth(0.72, self.PLINTH, sum(map(ord, name))), (x, y, z), (0, 0, 0), s)
         self.arms = {"sword": sw, "shield": sh}
         for kind in ("sword", "shield"):
             if kind not in holds:
@@ -526,7 +433,7 @@ FIRE_DEPTHS = {
 
 
 def flames(job, scene):
-    """The screen points of the flames a scene burns over its braziers and basins."""
+    """The screen points of the flames a scene burns over its braziers."""
     return [e for e in emitters(job, scene) if "fire" in e.types]
 # Where each statue's knight stands on screen (the middle of its feet) and how deep.
 STANDS = {"fl": (268, 11.0), "bl": (440, 14.4), "br": (696, 14.4), "fr": (868, 11.0)}
@@ -665,16 +572,29 @@ class Hall:
         light((0.3, far + 1.4, DAIS + 1.6), TORCH, 240, 0.3)
 
     def banners(self):
+        # The rear pair's banners hang high, clear of the wall plates over the rear statues.
         for i, (x, y) in enumerate(((-2.6, BACK - 0.12), (2.6, BACK - 0.12))):
-            put(banner(0.9, 3.0, (CRIMSON, NAVY)[i], 90 + i), (x, y, 5.6))
+            put(banner(0.9, 2.4, (CRIMSON, NAVY)[i], 90 + i), (x, y, 6.5))
         for i, y in enumerate((4.5, 8.0, 12.6)):
             for side in (-1, 1):
                 put(banner(1.0, 3.4, (NAVY, CRIMSON)[(i + (side > 0)) % 2], 95 + i * 2 + side), (side * (SIDE - 0.12), y, 5.8), (0, 0, 90 * side))
+
+    def plate(self, name, x):
+        """The statue's wall plate, as its close-up shows it over its head: on the rear wall over
+        a rear statue, on the side wall over a front one, turned to face the hall."""
+        if name in FRONT:
+            side = FRONT[name]
+            at = vec(side * (SIDE - 0.1), STANDS[name][1], PLATE_Z)
+            put(wall_plate(PLATE_HALF, Camera.active.grain(at, 0.5)), at, (0, 0, -90 * side))
+        else:
+            at = vec(x, BACK - 0.1, DAIS + PLATE_Z)
+            put(wall_plate(PLATE_HALF, Camera.active.grain(at, 0.5)), at)
 
     def statue(self, name):
         sx, depth = STANDS[name]
         ground = DAIS if name in ("bl", "br") else 0
         x = VIEW.hit(sx, 300, (0, depth, 0), (0, 1, 0))[0]
+        self.plate(name, x)
         # The pair's size, from the left one.
         pair = stature(self.job, "fl" if name in FRONT else "bl")
         grip_y = pair.y + pair.h / 2 - 6
@@ -753,9 +673,13 @@ def rune_door(lit=False, opened=0.0):
 
 # The statue close-ups ------------------------------------------------------------------------------
 # Each statue close up, in a bay of the hall wall: the statue on its plinth, a brass plaque over its
-# head for the sign of what it holds, a banner either side and a fire basin at each hand.
+# head for the sign of what it holds, a banner either side and a brazier at each hand.
 
 PLAQUE_AT = (566, 85)
+# The banners either side of each statue, as the hall hangs them round it: a front statue between
+# its side wall's crimson and blue, a rear one between the side wall's blue (left) or crimson
+# (right) and its own banner high over its plate.
+BAY_BANNERS = {"fl": (CRIMSON, NAVY), "bl": (NAVY, CRIMSON), "br": (NAVY, CRIMSON), "fr": (CRIMSON, NAVY)}
 BAY_BACK = 1.25  # the wall behind the statue
 
 
@@ -780,12 +704,16 @@ class Bay:
                             (x, BAY_BACK - 0.12, 0.25 + 0.5 * i)) for i in range(11)]
             build("pilaster", mat.stone(), [(v, f, c / STONES_MEAN * ASHLAR[2]) for v, f, c in pieces])
         for i, x in enumerate((-2.3, 2.3)):
-            put(banner(0.8, 2.6, (CRIMSON, NAVY)[(i + STATUES.index(name)) % 2], 190 + i), (x, BAY_BACK - 0.12, 4.3))
+            put(banner(0.8, 2.6, BAY_BANNERS[name][i], 190 + i), (x, BAY_BACK - 0.12, 4.3))
         self.plaque(view)
-        sword_rect = job.rect(scene, f"knight{name}sword.jpg").grown(-6)
+        # The sword upright at the statue's side, its pommel under the fist at the belt, as the
+        # hall shows it: kept to the inner part of its picture, near the body.
+        r = job.rect(scene, f"knight{name}sword.jpg")
+        sword_rect = Rect(r.box[2] - 32, r.box[3] - 117, 56, 226)
         r = job.rect(scene, f"knight{name}shield.jpg")
         shield_rect = Rect(r.x + 16, r.y + 12, r.w - 44, r.h - 48)  # on the arm, clear of the helm
-        self.statue = Statue(name, view, (0, 0, 0, 1), sword_rect, shield_rect, arms, 0.0075, -25)
+        self.statue = Statue(name, view, (0, 0, 0, 1), sword_rect, shield_rect, arms, 0.0075,
+                             sword_turn=SWORD_TURN, broad=1.4, bright=0.7)
         self.basins = []
         left, right = sorted(flames(job, scene), key=lambda f: f.x)
         for (x, y), side in ((left.centre, "left"), (right.centre, "right")):
@@ -793,51 +721,36 @@ class Bay:
             if name in ("bl", "br"):  # its rim just inside the top of the cover that hides the flame's foot
                 y = job.rect(scene, f"fire{name}{side}cover.png").box[1] + 5
             top = view.hit(x, y, (0, -0.9, 0), (0, 1, 0))
-            self.basins.append(put(basin(top[2]), (top[0], -0.9, 0)))
+            self.basins.append(put(brazier(top[2]), (top[0], -0.9, 0)))
             light((top[0], -0.9, top[2] + 0.45), TORCH, 130, 0.2, haze=1.6)
         light((0.4, -5, 4.5), MOON, 260, 1.0, (0, 0, 1.2), 50, haze=0.2)
         light((0, -2.5, 2.6), (1, 0.8, 0.6), 55, 0.9)
         light((0, 0.9, 2.9), (1, 0.7, 0.45), 20, 0.4)
 
     def plaque(self, view):
-        """A blank brass plaque in a stone frame, where the sign of the statue's arms shows."""
+        """The statue's wall plate over its head, where the sign of the statue's arms shows."""
         at = view.hit(*PLAQUE_AT, (0, BAY_BACK - 0.1, 0), (0, 1, 0))
-        half = 50 * np.linalg.norm(at - view.pos) / view.focal
-        build("plaque", mat.stone(), [moved(box((half * 1.7, 0.03, half * 1.7), 0.006, (0.075, 0.072, 0.07)), at + (0, -0.02, 0))])
-        build("plaque frame", gilt(), [
-            moved(box((half * 2.06, 0.05, half * 2.06), 0.01), at + (0, 0.005, 0)),
-        ])
-        cell = view.grain(at, 0.5)
-        build("plaque stone", mat.stone(), [moved(stone((half * 2.6, 0.12, half * 2.6), 301, cell, 0.2, 1, 0.01), at + (0, 0.04, 0))])
+        half = 50 * np.linalg.norm(at - view.pos) / view.focal  # the sign's square fills it
+        put(wall_plate(half, view.grain(at, 0.5)), at)
 
 
-def basin(height):
-    """A wide iron fire basin on a stone drum; its origin at its foot, its rim `height` up."""
-    rim = 0.38
-    bowl = sculpt(
-        lambda p: carve(
-            0.015,
-            egg(p, vec(0, 0, height), (rim, rim, 0.24)),
-            egg(p, vec(0, 0, height + 0.03), (rim - 0.03, rim - 0.03, 0.22)),
-            height - p[..., 2],
-        ),
-        (-rim - 0.05, -rim - 0.05, height - 0.26),
-        (rim + 0.05, rim + 0.05, height + 0.03),
-        0.012,
-    )
-    irons = [bowl, moved(ring(rim, 0.025, flat=1.2, n=40), (0, 0, height)),
-             moved(ring(rim * 0.96, 0.018, flat=1.2, n=40), (0, 0, height - 0.12))]
-    coals = [moved(box((0.09,) * 3, 0.02, vec(5, 1.1, 0.12) * u), (*xy, height - 0.03), (0, 0, 40 * u))
-             for u, xy in zip(np.linspace(0.2, 1, 16), np.random.default_rng(5).uniform(-0.3, 0.3, (16, 2)))]
-    cell = 0.02
-    drum = [moved(stone((0.36, 0.36, max(height - 0.22, 0.1)), 401, cell, 0.3, 2, 0.012, ), (0, 0, max(height - 0.22, 0.1) / 2))]
-    return group("basin", build("iron", mat.iron(0.25), irons), build("coals", mat.glow(), coals),
-                 build("drum", mat.stone(), [(v, f, c / STONES_MEAN * ASHLAR[0]) for v, f, c in drum]))
+# The half-width of a statue's wall plate in the hall, as its close-up makes it round the sign.
+PLATE_HALF = 0.35
+PLATE_Z = 3.15  # its middle above the floor the statue stands on
+
+
+def wall_plate(half, cell):
+    """A blank slate plate in a gilt frame, set in a dressed stone; in the x-z plane, its face
+    toward -y, its origin the plate's middle (the wall's face lies 0.1 behind it)."""
+    slate = build("plaque", mat.stone(), [moved(box((half * 1.7, 0.03, half * 1.7), 0.006, (0.075, 0.072, 0.07)), (0, -0.02, 0))])
+    frame = build("plaque frame", gilt(), [moved(box((half * 2.06, 0.05, half * 2.06), 0.01), (0, 0.005, 0))])
+    block = build("plaque stone", mat.stone(), [moved(stone((half * 2.6, 0.12, half * 2.6), 301, cell, 0.2, 1, 0.01), (0, 0.04, 0))])
+    return group("wall plate", slate, frame, block)
 
 
 def cover(job, name, base, bay):
-    """The front of a fire basin, cut from the close-up's picture: what hides the foot of its
-    flame. White where the basin is seen, taken from the background there."""
+    """The front of a brazier, cut from the close-up's picture: what hides the foot of its
+    flame. White where the brazier is seen, taken from the background there."""
     keep = set()
     for b in bay.basins:
         keep |= {b.name} | {c.name for c in b.children_recursive}

@@ -83,8 +83,11 @@ class Hall:
         e = np.minimum(ex, ey)
         h = h + 10 * step(0, 6, e) * step(24, 18, e)
         h = h - 6 * (1 - step(0, 2, e))
-        p = np.stack([DWALL.pos[0] + (gx - 568) * k, DEPTH - 0.06 - h * k,
-                      DWALL.pos[2] - (gy - 320) * k], -1)
+        # each point of the carving stands out along the close-up's line of sight through its
+        # place, so that the close-up sees the carving as drawn, its claws round the orbs
+        near = 1 - h * k / (DEPTH - 0.06 - DWALL.pos[1]) if Camera.active is DWALL else 1
+        p = np.stack([DWALL.pos[0] + (gx - 568) * k * near, DEPTH - 0.06 - h * k,
+                      DWALL.pos[2] - (gy - 320) * k * near], -1)
         grain = noise(p, 9, 3)
         dragon = vec(0.07, 0.1, 0.08) * (0.85 + 0.3 * grain[..., None])
         field = vec(0.32, 0.22, 0.16) * (0.9 + 0.18 * grain[..., None])
@@ -106,14 +109,22 @@ class Hall:
         x, y = dragonshape.ORBS[k]
         H, _ = self.field(1.0)
         rise = H[y - 30:y + 30, x - 30:x + 30].max() + 0.45 * dragonshape.ORB_RADIUS
-        return self.panel_point(x, y, rise * (DEPTH - DWALL.pos[1]) / DWALL.focal)
+        out = rise * (DEPTH - DWALL.pos[1]) / DWALL.focal
+        if Camera.active is not DWALL:
+            return self.panel_point(x, y, out)  # from afar the few units between do not show
+        # Standing out from the carving, the orb sits on the close-up's line of sight through its
+        # place, so that the close-up sees it in the claws that hold it and under the pictures of
+        # the two orbs that stand out as pictures of their own.
+        return DWALL.hit(x, y, (0, DEPTH - 0.06 - out, 0), (0, 1, 0))
 
     def orbs(self):
-        k = (DEPTH - DWALL.pos[1]) / DWALL.focal
-        r = dragonshape.ORB_RADIUS * k
-        self.orb_radius = r
         for n in range(1, 5):
             c = self.orb_centre(n)
+            # as large in the close-up as the carving's seat for it, however far it stands out
+            k = ((c[1] if Camera.active is DWALL else DEPTH) - DWALL.pos[1]) / DWALL.focal
+            r = dragonshape.ORB_RADIUS * k
+            if n == 2:
+                self.orb_radius = r
             shell = build(f"orb{n}", mat.glass(), [sculpt(lambda q: egg(q, (0, 0, 0), (r,) * 3), (-r * 1.1,) * 3, (r * 1.1,) * 3, r / 36)])
             core = build(f"orbcore{n}", mat.glow(), [sculpt(lambda q: egg(q, (0, 0, 0), (r * 0.8,) * 3), (-r,) * 3, (r,) * 3, r / 12,
                                                             lambda v: vec(*ORB_GLOW) * (0.12 + 0.5 * step(-r * 0.8, r * 0.6, -v[:, 1:2])))])

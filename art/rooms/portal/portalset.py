@@ -13,6 +13,7 @@ from dataclasses import dataclass
 from kit.blender import *
 
 from core.tints import scale_tints
+from rooms.dragon.torchfire import burn, flame
 
 HUB = Camera((0, 0, 1.8), focal=640)
 HALF, DEPTH, HIGH = 6.8, 12.5, 4.0  # the chamber's half width, length and wall height
@@ -240,18 +241,25 @@ class Summit:
         coals = [moved(box((0.07, 0.06, 0.05) * rr.uniform(0.6, 1.3, 3), 0.012, vec(7, 2.3, 0.4) * rr.uniform(0.2, 1) ** 2 + 0.02),
                        (*rr.uniform(-0.22, 0.22, 2), 1.18 + rr.uniform(0, 0.05)), rr.uniform(0, 90, 3)) for _ in range(50)]
         glow_ = build("coals", mat.glow(), coals)
-        flames = build("flames", mat.glow(), [sculpt(lambda q: egg(q, (0, 0, 0.18), (0.14, 0.14, 0.27)) + 0.03 * np.sin(q[..., 2] * 40 + q[..., 0] * 30),
-                                                     (-0.18, -0.18, 0), (0.18, 0.18, 0.5), 0.02,
-                                                     lambda v: vec(5, 1.9, 0.45) * (1.2 - v[:, 2:3] / 0.55))])
-        glow_.visible_shadow = flames.visible_shadow = False
-        put(flames, at + (0, 0, 1.2))
+        if Camera.active is HUB:
+            # from the room the bowls burn with the castle's flames
+            glow_.visible_shadow = False
+            put(flame("flames", 0.5, 0.8, licks=2, seed=80 + side), at + (0, 0, 1.16))
+        else:
+            # the case's close-up sees only the edge of one, where a plain glow serves
+            flames = build("flames", mat.glow(), [sculpt(lambda q: egg(q, (0, 0, 0.18), (0.14, 0.14, 0.27)) + 0.03 * np.sin(q[..., 2] * 40 + q[..., 0] * 30),
+                                                         (-0.18, -0.18, 0), (0.18, 0.18, 0.5), 0.02,
+                                                         lambda v: vec(5, 1.9, 0.45) * (1.2 - v[:, 2:3] / 0.55))])
+            glow_.visible_shadow = flames.visible_shadow = False
+            put(flames, at + (0, 0, 1.2))
         put(group("brazier", iron, glow_), at)
         light(tuple(at + (0, -0.25, 1.6)), FIRE, 150, 0.3, haze=1.2, soften=0.5)
 
     def lights(self):
         # the storm's cold light from above, a torch on the left wall over the case, a low fill
         light((-1.0, DEPTH * 0.5, HIGH + 4.0), (0.62, 0.55, 1.0), 1400, 3.0)
-        t = torch(90)
+        # the torch burns in the room's view of it; the case's close-up sees only its light
+        t = burn(torch(90), size=0.2) if Camera.active is HUB else torch(90)
         self.back.hang(t, self.case_at[0] + HALF, 2.6, 0.02)
         t.scale = (1.5,) * 3
         light(tuple(self.case_at + (1.2, -2.2, 2.0)), (1.0, 0.78, 0.6), 45, 0.8)

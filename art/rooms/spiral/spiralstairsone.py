@@ -2,7 +2,8 @@
 newel, the steps climbing away. Its open window, with the light on the eye, and the far rune
 stones as they turn, serve all three landings."""
 
-from spiralset import Tower, State, VIEW, far_runes
+from nightsky import Night, far_runes
+from spiralset import Tower, State, VIEW
 from kit.blender import *
 
 SCENE = "spiralstairsone"
@@ -27,6 +28,6 @@ def open_patch(job):
 )
 def window_open(job):
     VIEW.use()
-    Tower(job, State(open=True))
+    Night(job, State(open=True))
     open_patch(job)
     far_runes(job, SCENE, 1)

@@ -1,7 +1,8 @@
 """The third landing of the spiral stairs: the first landing's picture with its own shut window,
 under the sun emblem, and its left rune far off through the open window."""
 
-from spiralset import closed_window, far_runes
+from nightsky import far_runes
+from spiralset import closed_window
 from kit.blender import *
 
 SCENE = "spiralstairsthree"

@@ -3,6 +3,7 @@ swings them, and the runes a and b on their plaques beyond. The background, the 
 and the first four frames of the leaves serve all three windows: the emblem shows only in the
 last three, once the left leaf has come round."""
 
+from nightsky import Night
 from spiralset import Tower, State, edge_distance, faded_save, retraced, window_camera
 from dataclasses import replace
 
@@ -16,8 +17,9 @@ SCENE = "spiralwindowone"
 SWING = (1.0, 0.85, 0.7, 0.55, 0.38, 0.19, 0.0)
 
 
-def window_set(job, state):
-    tower = Tower(job, replace(state, closeup=True), now=False)
+def window_set(job, state, night=False):
+    """The close-up's set; `night`: with the sky beyond the window that the open leaves show."""
+    tower = (Night if night else Tower)(job, replace(state, closeup=True), now=False)
     window_camera(tower).use()
     tower.build()
     return tower
@@ -26,7 +28,7 @@ def window_set(job, state):
 def frames_of(job, scene, landing, frames):
     for f in frames:
         reset()
-        tower = window_set(job, State(landing=landing, shutter=SWING[f - 1], lever=1.0))
+        tower = window_set(job, State(landing=landing, shutter=SWING[f - 1], lever=1.0), night=True)
         if f < 7:
             # Swung into the room the leaves would shade the wall round the opening, all of it
             # beyond the reel's box too, where the picture beneath cannot follow: they throw no

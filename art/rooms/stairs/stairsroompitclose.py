@@ -1,8 +1,7 @@
 """The pit seen from above: the square shaft going down into the dark, its kerb, the ring lying
-by it; the net spread over it, and the gold nugget caught in the net."""
+by it; the net strung across the shaft below the rim, and the gold nugget caught in the net."""
 
-from stairshall import Hall
-from stairsset import FACE, HALL, PIT, State
+from stairsset import FACE, HALL, Hall, NET_DEPTH, NET_SAG, PIT, State
 from kit import files
 from kit.blender import *
 
@@ -19,10 +18,15 @@ def pitclose(job, **state):
     pit_area, ring_area = job.areas(SCENE)
     VIEW.aim(MIDDLE, pit_area.x, pit_area.y + 8, 1.12)
     ring_at = VIEW.hit(ring_area.x, ring_area.y + 6) + (0, 0, 0.006)
-    hall = Hall(job, State(**state), close="pitclose", ring_at=ring_at)
+    # The nugget lies in the net where its picture is seen.
+    r = job.rect(SCENE, "nuggetcaught.jpg")
+    nugget_at = VIEW.hit(r.x, r.y, (0, 0, -NET_DEPTH - NET_SAG * 0.85), (0, 0, 1)) + (0, 0, NET_SAG * 0.85)
+    hall = Hall(job, State(**state), close="pitclose", ring_at=ring_at, nugget_at=nugget_at)
     VIEW.use()
     light(MIDDLE + (-0.6, -0.5, 1.3), (1, 0.62, 0.35), 45, 0.2)
-    light(MIDDLE + (0.3, -0.3, 0.7), (1, 0.78, 0.55), 8, 0.3)  # a glint for the gold
+    # Down the shaft from over the rim, the torchlight finds the net strung across it.
+    # Soft, so that the gold in the net glints rather than blazes.
+    light(MIDDLE + (-0.05, -0.1, 1.1), (1, 0.66, 0.4), 12, 0.4, at=MIDDLE - (0, 0, NET_DEPTH), cone=20)
     return hall
 
 

@@ -201,9 +201,9 @@ def torch_catching(job):
     t = put(unlit_torch(), (0, 0, 0), (0, 84, 6))
     for o in t.children:
         if o.name.startswith("tow"):
-            ember = build("glowtow", mat.glow(), [sculpt(lambda p: np.maximum(egg(p, (0, 0, 0.04), (0.058, 0.058, 0.104)), (0.5 - noise(p, 30, 2)) * 0.05),
+            ember = build("glowtow", mat.glow(), [sculpt(lambda p: np.maximum(egg(p, (0, 0, 0.04), (0.058, 0.058, 0.104)), (EMBER_SHARE - noise(p, 30, 2)) * 0.05),
                                                          (-0.07, -0.07, -0.08), (0.07, 0.07, 0.16), 0.005,
-                                                         lambda v: np.tile(vec(4.5, 1.5, 0.3), (len(v), 1)))])
+                                                         lambda v: np.tile(EMBER_GLOW, (len(v), 1)))])
             ember.parent = t
     view.fit(t, Rect(size[0] / 2, size[1] / 2, size[0] * 0.96, size[1] * 0.8), 0.96)
     # The room's flame burns at a fixed place right of this picture's middle, by its right edge: the
@@ -237,3 +237,5 @@ def torch_catching(job):
 TOW_SHORT = 15  # the tow's middle this far short of the flame's foot: most of it still in the picture
 TOW_BELOW = 6  # and this far under it, so that the flame rises off the tow
 FADE_IN_FIRE = 5  # the last units of the picture, where the tow runs on into the flame
+EMBER_SHARE = 0.36  # how much of the tow has caught (0.5 about half): most of it, in the fire
+EMBER_GLOW = vec(0.9, 0.26, 0.04)  # the catching tow's glow: orange, not burnt out to white

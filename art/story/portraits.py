@@ -46,10 +46,13 @@ def eve(k):
     view = Camera((0, 0, 0), 14, -4, 210 * k, (SIZE[0] * k, SIZE[1] * k))
     head = vec(0, 0, 1.57)
     view.aim(head, 50 * k, 66 * k, 0.74).use()
-    man = hooded(look=(10, -4), cell=0.0038, face_cell=0.0022, lo_z=1.1)
+    # He turns a little toward the torch, so that his eyes hold its light.
+    man = hooded(look=(-4, -2), cell=0.0038, face_cell=0.0022, lo_z=1.1)
     for ob in man.children:
         if ob.name.startswith("face"):
             ob.data.materials[0] = near_skin()
+        if ob.name.startswith("eyes"):
+            ob.data.materials[0] = wet_eye()
     # A worn brass brooch clasping the cape at the throat, on its short cord.
     build("brooch", mat.brass(), [moved(ring(0.016, 0.0045), (0, -0.142, 1.415), (90, 0, 0)),
                                   moved(box((0.012, 0.008, 0.012), 0.004), (0, -0.145, 1.415))])  # fmt: skip
@@ -57,9 +60,10 @@ def eve(k):
                                tube([(0.045, -0.128, 1.44), (0.016, -0.142, 1.418)], 0.004, 5)])  # fmt: skip
     # The cell's wall behind, far and dim.
     Wall((-3, 1.6), (3, 1.6), 3, 71).build()
-    # The torch low at his side rakes across the near cheek, catches the eye and the wet of the
-    # lip and leaves the rest of the face in the hood's shadow; the cell's cold on the far side.
+    # The torch at his side lights the near cheek and brow and leaves the far side of the face in
+    # the hood's shadow; the cell's cold on the far side.
     light((-0.52, -0.46, 1.6), TORCH, 14, 0.06, head + (0, -0.06, 0), 30)
+    light(view.pos + (-0.2, 0.1, 0.0), TORCH, 0.5, 0.004)  # the point of the torch in his eye
     light((-0.5, -0.6, 1.35), TORCH, 2.5, 0.1, vec(0, -0.1, 1.3), 40)  # and on the cape below
     light((0.6, 0.5, 1.9), MOON, 10, 0.2)
     light((0.45, -0.5, 1.6), MOON, 0.25, 0.3)
@@ -76,6 +80,17 @@ def near_skin():
     tint = g("Attribute", attribute_name="tint", out="Vector")
     shader = g("BsdfPrincipled", {"Base Color": tint, "Roughness": 0.55, "Specular": 0.35,
                                   "Normal": g("Bump", {"Height": uneven, "Distance": 0.0003})})  # fmt: skip
+    return g("OutputMaterial", {0: shader})
+
+
+@lru_cache(None)
+def wet_eye():
+    """The eye, wet under a clear hard coat, so that even in the hood's shadow it holds a point
+    of light."""
+    g = mat.Graph()
+    tint = g("Attribute", attribute_name="tint", out="Vector")
+    shader = g("BsdfPrincipled", {"Base Color": g.times(tint, (1.3, 1.3, 1.3)), "Roughness": 0.15,
+                                  "Specular": 0.6, "Clearcoat": 1.0, "Clearcoat Roughness": 0.01})  # fmt: skip
     return g("OutputMaterial", {0: shader})
 
 

@@ -27,7 +27,7 @@ AFAR = {
            ("knightflshieldafar.jpg", (1.5, 1.5, 1.5, 1.5), (6, 0, 0))),
     "bl": (("knightblswordafar.jpg", (6, 1, 1, 1), SWORD_TURN),
            ("knightblshieldafar.jpg", (1.5, 1.5, 1.5, 1.5), (6, 0, 0))),
-    "br": (("knightbrswordafar.jpg", (2, 1, 1.5, 1), SWORD_TURN),
+    "br": (("knightbrswordafar.jpg", (2, 1, 1.5, 1), (0, -5, 12)),
            ("knightbrshieldafar.jpg", (1.5, 1.5, 6, 1.5), (6, 0, 0))),
     "fr": (("knightfrswordshieldafar.jpg", (0.5, 1, 27, 1), SWORD_TURN),
            ("knightfrswordshieldafar.jpg", (20, 26, 1, 20), (6, 0, 0))),
@@ -38,9 +38,13 @@ AFAR = {
 LOOK = {"ahead": (0.32, 0.4), "broad": 2.0, "guard_span": 1.2, "grip": 0.0,
         "hand": (-0.02, 0.2, 0.04), "bright": 0.5}
 # The blade must stand out from what lies behind it: pale polished steel before the back-left
-# statue's dark pillar, dark blued steel before the bright wall and plate everywhere else, and
-# blacker still for the front-right statue, whose sword hangs in the full light of its spot.
-BLADES = {"fl": "dark", "bl": "pale", "br": "dark", "fr": "pale"}
+# statue's dark pillar and for the front-right statue, whose sword rises past its shadowed side
+# wall; dark blued steel before the front-left's bright wall, and black for the back-right's small
+# sword before the bright rear wall and its own grey plate.
+BLADES = {"fl": "dark", "bl": "pale", "br": "black", "fr": "pale"}
+# The back-right statue's sword is the hall's smallest picture: its blade is broader still, and
+# turned nearly flat to the hall, so its blade shows its width and not its edge.
+BROAD = {"br": 2.8}
 
 
 def blade(kind):
@@ -113,7 +117,7 @@ def poses(job, name):
     sword, shield = (
         (inset(job.rect(SCENE, picture), *edges), turn) for picture, edges, turn in AFAR[name]
     )
-    return sword, shield, dict(LOOK, blade=blade(BLADES[name]))
+    return sword, shield, dict(LOOK, blade=blade(BLADES[name]), broad=BROAD.get(name, LOOK["broad"]))
 
 
 @picture("knightroom.jpg", scene=SCENE, emitters=True)

@@ -33,6 +33,8 @@ def door(job):
     for frame in range(1, 7):
         reset()
         VIEW.use()
-        Room(job, State(opened=(frame - 1) / 5))
+        # The door opens with the shield on it, upright as it hangs by default, and it swings
+        # away with the leaf that bears it.
+        Room(job, State(angle=1, opened=(frame - 1) / 5))
         name = f"shielddooranim{frame}.jpg"
         patch(job, name, "shieldroom.jpg", job.rect(SCENE, name))

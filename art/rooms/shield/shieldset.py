@@ -30,6 +30,7 @@ VIEW = Camera((0, 0, 1.15), 0, 0, 800)
 BACK = 5.8  # the door's wall
 CORNER = 1.45  # the back face runs from -CORNER to CORNER; the slanting faces go on at 45 degrees
 DOOR_W, DOOR_H = 2.0, 3.1
+PASSAGE = 1.28  # the passage's side walls beyond the door, either side of its middle
 SHIELD_FACE = BACK - 0.14  # where the back of the shield stands in front of the door
 SHIELD_H = 1.3  # from the top edge to the tip
 PIVOT_AFAR = (570, 260)  # where the hall sees the shield's turning point
@@ -141,9 +142,11 @@ def own_caches():
 # Granite -----------------------------------------------------------------------------------------
 
 
-def granite(wall, seed, course=0.44, openings=()):
+def granite(wall, seed, course=0.44, openings=(), trimmed=False):
     """Dressed granite in heavy even courses over a `Wall`, joints broken like brickwork.
-    `openings`: (u0, u1, z0, z1) spans left out."""
+    `openings`: (u0, u1, z0, z1) spans left out. A `trimmed` wall keeps every stone between its
+    two ends, cut square there, for a wall that must not show past its ends (the passage behind
+    the door, whose ends stand inside the jambs)."""
     r = Rng(seed)
     pieces = []
     for i in range(int(np.ceil(wall.height / course))):
@@ -151,16 +154,18 @@ def granite(wall, seed, course=0.44, openings=()):
         u = -r.uniform(0.1, 0.4) if i % 2 else -r.uniform(0.5, 0.8)
         while u < wall.length:
             w = r.uniform(0.55, 0.9)
-            mid = (u + w / 2, (z0 + z1) / 2)
+            lo, hi = (max(u, 0.0), min(u + w, wall.length)) if trimmed else (u, u + w)
+            mid = ((lo + hi) / 2, (z0 + z1) / 2)
             inside = any(o[0] < mid[0] < o[1] and o[2] < mid[1] < o[3] for o in openings)
-            if not inside and u + w > -0.05:
+            if not inside and hi > -0.05 and hi - lo > 0.08:
                 cell = Camera.active.grain(wall.world(*mid), w)
-                v, f, c = stone((w - 0.014, 0.22, z1 - z0 - 0.014), r.randint(1 << 30), cell,
+                v, f, c = stone((hi - lo - 0.014, 0.22, z1 - z0 - 0.014), r.randint(1 << 30), cell,
                                 0.5, 3, 0.014)
                 c = c / c.mean(0) * GRANITE[r.randint(len(GRANITE))] * r.uniform(0.88, 1.1)
                 pieces.append(moved((v, f, c), (mid[0], 0.11, mid[1]), r.normal(0, (0.3, 0.2, 0.3))))
             u += w
-    u, z = np.meshgrid(np.arange(-0.2, wall.length + 0.2, 0.05),
+    ends = (0.0, wall.length + 0.01) if trimmed else (-0.2, wall.length + 0.2)
+    u, z = np.meshgrid(np.arange(ends[0], ends[1], 0.05),
                        np.arange(-0.1, wall.height + 0.1, 0.05), indexing="ij")
     p = np.c_[u.ravel(), 0.06 + 0 * u.ravel(), z.ravel()]
     f = quads(*u.shape)
@@ -584,14 +589,18 @@ class Room:
         """Through the door: steps going down into the basement, a warm light far below."""
         pieces = []
         for i in range(8):
-            pieces.append(moved(box((DOOR_W + 0.2, 0.34, 0.2), 0.02, GRANITE[3] * 0.8),
+            pieces.append(moved(box((2 * PASSAGE, 0.34, 0.2), 0.02, GRANITE[3] * 0.8),
                                 (0, BACK + 0.4 + 0.34 * i, -0.1 - 0.2 * i)))
         pieces.append(moved(box((2.6, 4.0, 0.3), 0.02, GRANITE[0] * 0.5), (0, BACK + 0.7 + 2.0, DOOR_H - 0.3)))
         build("stair", mat.stone(), pieces)
         # The passage's walls and its far end, dressed like the room's, going down with the steps.
-        for a, b, seed in (((-1.1, BACK + 0.1), (-1.1, BACK + 4.1), 61), ((1.1, BACK + 4.1), (1.1, BACK + 0.1), 62),
+        # Its side walls begin inside the jambs and stand a little wider than the opening, so the
+        # leaves fold back against them; every stone is cut square at the walls' ends, so no block
+        # stands out past the door's wall into the room.
+        for a, b, seed in (((-PASSAGE, BACK + 0.1), (-PASSAGE, BACK + 4.1), 61),
+                           ((PASSAGE, BACK + 4.1), (PASSAGE, BACK + 0.1), 62),
                            ((-1.3, BACK + 4.05), (1.3, BACK + 4.05), 63)):
-            ob = granite(Wall(a, b, DOOR_H + 2.2, seed), seed)
+            ob = granite(Wall(a, b, DOOR_H + 2.2, seed), seed, trimmed=True)
             ob.location.z -= 2.0
         if self.state.opened > 0:
             light((0.2, BACK + 3.2, -1.5), TORCH, 30 * self.state.opened, 0.3, haze=0.6)
@@ -617,11 +626,20 @@ class Room:
         self.objects[side + " wall"] = wall
 
     def place_shield(self):
+        """The shield on its iron spindle, borne by the right leaf: as the door opens it swings
+        away with the leaf, turned as the player left it."""
         ob = door_shield()
         x, y = PIVOT_AFAR
         at = VIEW.hit(x, y, (0, SHIELD_FACE, 0), (0, 1, 0))
         angle = 90 * (self.state.angle - 1)
-        put(ob, at, (0, angle, 0))  # about the view axis: clockwise as the viewer sees it
+        # The mount stands on the right leaf's hinge and turns as that leaf does (`door_leaf`).
+        hinge = vec(DOOR_W / 2, BACK + 0.02, 0)
+        mount = put(group("shield mount"), hinge, (0, 0, -100 * self.state.opened))
+        spindle = build("spindle", mat.iron(0.25), [tube([at, (at[0], BACK - 0.01, at[2])], 0.028, 12)])
+        put(spindle, -hinge)
+        spindle.parent = mount
+        put(ob, at - hinge, (0, angle, 0))  # about the view axis: clockwise as the viewer sees it
+        ob.parent = mount
         self.objects["shield"] = ob
 
     def lights(self, left, right):

@@ -81,7 +81,30 @@ def opening(job):
         patch(job, f"treedooranim{f}.jpg", BASE, rect)
 
 
+# The close-up stands in the full daylight from the broken roof, which washes the knights' crimson
+# out to salmon; the room sees the same shield in shade. Its paint here is darkened and dulled so
+# that it reads the same crimson, and its gold the same gold, near to as from across the room.
+SHIELD_PAINT = {"crimson": (0.15, 0.11, 0.12), "gold": 0.5}
+SHIELD_ROUGH = 0.7
+
+
+def deepen_shield(wall):
+    for ob in wall.objects["slot"].children_recursive:
+        if ob.type != "MESH" or not ob.name.startswith("shield"):
+            continue
+        tint = ob.data.attributes["tint"]
+        c = np.empty(len(tint.data) * 3, "f")
+        tint.data.foreach_get("vector", c)
+        c = c.reshape(-1, 3)
+        red = c[:, 0] > 3 * c[:, 1]
+        c[red] *= SHIELD_PAINT["crimson"]
+        c[~red] *= SHIELD_PAINT["gold"]
+        tint.data.foreach_set("vector", c.ravel())
+        ob.data.update()
+        ob.data.materials[0] = mat.plain(SHIELD_ROUGH, 0.2)
+
+
 @picture("treeshieldrightplaced.jpg", scene=SCENE, kind="patch", base=BASE)
 def shield(job):
-    door_wall(job, State(shield=True))
+    deepen_shield(door_wall(job, State(shield=True)))
     patch(job, "treeshieldrightplaced.jpg", BASE, job.rect(SCENE, "treeshieldrightplaced.jpg"))

@@ -57,8 +57,37 @@ def chopped(job):
     cut(job, "treecut.jpg", chopped=True)
 
 
+def burning(set_):
+    """The chandelier's torch alight, as the room burns its flame over it from the moment it
+    falls until it is taken: the wraps charred black, the pitch at the top glowing under the
+    flame."""
+    torch = set_.objects.get("torch")
+    if torch is None:
+        return
+    for ob in torch.children:
+        if ob.name.startswith("torch head"):
+            tint = ob.data.attributes["tint"]
+            c = np.empty(len(tint.data) * 3, "f")
+            tint.data.foreach_get("vector", c)
+            c = np.tile(np.array(CHARRED, "f"), len(c) // 3)
+            tint.data.foreach_set("vector", c)
+            ob.data.update()
+    glowing = build("torch burning", mat.glow(), [
+        (*moved(ring(0.033, 0.016, n=24), (0, 0, -0.022))[:2], EMBER),
+        sculpt(lambda p: egg(p, (0, 0, -0.004), (0.038, 0.038, 0.02)), (-0.05,) * 3, (0.05,) * 3, 0.005,
+               lambda v: np.broadcast_to(FLAME_FOOT, v.shape)),
+    ])
+    glowing.parent = torch
+
+
+CHARRED = (0.03, 0.024, 0.02)  # the burnt wraps of the torch's head
+EMBER = (3.2, 0.75, 0.12)  # the pitch glowing in the wraps' top
+FLAME_FOOT = (5.0, 1.7, 0.35)  # the head's top, under the flame
+
+
 def crashed(job):
-    cut(job, "chandeliercrashed.jpg", rope_cut=True, crashed=True)
+    burning(tree(job, rope_cut=True, crashed=True))
+    patch(job, "chandeliercrashed.jpg", BASE, job.rect(SCENE, "chandeliercrashed.jpg"))
 
 
 def torch_taken(job):
@@ -127,6 +156,7 @@ def chop(job):
 def chandelier_falling(job):
     """The chandelier as it lands, torch and all; the game swings it down into this place."""
     set_ = tree(job, rope_cut=True, crashed=True)
+    burning(set_)
     room_sprite(job, "chandelierfall.png", Rect(295, 458, 300, 204),
                 [set_.objects["crashed"], set_.objects["torch"]])
 

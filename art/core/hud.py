@@ -285,65 +285,256 @@ def journalui(job):
     flat.save(medallion(w, h, mask, colour, 23), job.path("journalui.png"))
 
 
+SS = 2  # the book is drawn at twice its size and scaled down, for clean edges and fine script
+
+
+def _sample(tex, u, v):
+    """Bilinear look-up of an (h, w, c) texture at 0..1 coordinates."""
+    th, tw = tex.shape[:2]
+    x = np.clip(u, 0, 1) * (tw - 1)
+    y = np.clip(v, 0, 1) * (th - 1)
+    i, j = np.minimum(y.astype(int), th - 2), np.minimum(x.astype(int), tw - 2)
+    fy, fx = (y - i)[..., None], (x - j)[..., None]
+    top = tex[i, j] * (1 - fx) + tex[i, j + 1] * fx
+    bottom = tex[i + 1, j] * (1 - fx) + tex[i + 1, j + 1] * fx
+    return top * (1 - fy) + bottom * fy
+
+
+def _over(out, rgb, alpha):
+    """Lays `rgb` over `out` (premultiplied colour, alpha 0..1) by `alpha`."""
+    a = np.clip(alpha, 0, 1)[..., None]
+    out[..., :3] = rgb * a + out[..., :3] * (1 - a)
+    out[..., 3:] = a + out[..., 3:] * (1 - a)
+
+
+def _cover_texture(wc, hc, inside):
+    """A board of worn red leather, the spine at the left: the outside tooled in gilt with raised
+    bands and brass corners, or the inside with its leather turn-ins round a pasted-down leaf."""
+    s = SS
+    y, x = np.mgrid[0:hc, 0:wc].astype(float) + 0.5
+    d = np.minimum.reduce([x, wc - x, y, hc - y])
+    mottle = fbm(wc, hc, 9 * s, 71 if inside else 70, 4)
+    grain = fbm(wc, hc, 1.6 * s, 72, 2)
+    albedo = flat.ramp(mottle * 0.8 + grain * 0.35, (0, (58, 14, 12)), (0.45, (104, 28, 22)),
+                       (0.8, (134, 48, 32)), (1, (150, 66, 44)))
+    rub = smoothstep(5 * s, 0.5 * s, d) * (0.45 + 0.55 * fbm(wc, hc, 4 * s, 73, 3))
+    albedo = albedo * (1 - rub[..., None] * 0.6) + np.array((176, 112, 78)) * rub[..., None] * 0.6
+    height = -2.2 * smoothstep(3.5 * s, 0, d) + 0.6 * grain
+    gloss = 0.05 + 0.05 * rub
+    if inside:
+        paste = smoothstep(6 * s, 7 * s, d)
+        paper = flat.ramp(fbm(wc, hc, 8 * s, 74, 4), (0, (128, 80, 50)), (0.6, (170, 122, 80)), (1, (196, 150, 100)))
+        albedo = albedo * (1 - paste[..., None]) + paper * paste[..., None]
+        height = height - 0.8 * paste
+    else:
+        gold = np.zeros((hc, wc))
+        spine = 7.5 * s
+        # Tooled fillets: a double gilt border, and a lozenge in the middle of the board.
+        ex = np.minimum.reduce([x - spine, wc - x, y, hc - y])
+        for inset, width in ((6 * s, 0.75 * s), (9 * s, 0.45 * s)):
+            gold = np.maximum(gold, smoothstep(width, width * 0.3, np.abs(ex - inset)))
+        xc, yc = spine + (wc - spine) / 2, hc / 2
+        loz = np.abs(x - xc) / ((wc - spine) * 0.22) + np.abs(y - yc) / (hc * 0.2)
+        gold = np.maximum(gold, smoothstep(0.05, 0.015, np.abs(loz - 1)))
+        gold = np.maximum(gold, smoothstep(0.32, 0.22, loz) * (fbm(wc, hc, 1.2 * s, 75, 2) > 0.45))
+        wear = smoothstep(0.25, 0.65, fbm(wc, hc, 3 * s, 76, 3))
+        gold = gold * (0.35 + 0.65 * wear)
+        height = height - 1.2 * gold
+        gilt = flat.ramp(fbm(wc, hc, 3 * s, 77, 3), (0, (150, 104, 40)), (1, (236, 196, 110)))
+        albedo = albedo * (1 - gold[..., None]) + gilt * gold[..., None]
+        gloss = gloss + 0.35 * gold
+        # The spine: rounded, with raised bands across it.
+        sp = smoothstep(spine + 0.5 * s, spine - 0.5 * s, x)
+        hump = np.sin(np.clip(x / spine, 0, 1) * math.pi) * 2.5
+        bands = sum(np.exp(-(((y - hc * f) / (1.6 * s)) ** 2)) for f in (0.2, 0.4, 0.6, 0.8))
+        height = height + sp * (hump + 3.2 * bands)
+        albedo = albedo * (1 - 0.32 * sp[..., None] * (1 - bands[..., None]))
+        albedo = albedo + (np.array((60, 40, 20)) * (sp * bands)[..., None])
+        # Brass caps on the outer corners.
+        cap = np.maximum(
+            smoothstep(12 * s, 11 * s, (wc - x) + y), smoothstep(12 * s, 11 * s, (wc - x) + (hc - y))
+        )
+        brass = flat.metal(wc, hc, 78)
+        albedo = albedo * (1 - cap[..., None]) + brass * cap[..., None]
+        height = height + 1.5 * cap
+        gloss = gloss + 0.4 * cap
+    lit = relief(height, albedo, gloss=gloss, shine=18, depth=1.1, ambient=0.45)
+    r = 3 * s  # the outer corners are rounded by wear
+    corner = np.maximum(0, np.hypot(np.maximum(0, x - (wc - r)), np.maximum(0, np.maximum(r - y, y - (hc - r)))) - r)
+    alpha = np.clip(1 - corner, 0, 1)
+    return np.dstack([lit, alpha])
+
+
+def _page_texture(wp, hp, seed):
+    """Aged parchment with the spine at the left (u = 0): a faint grain, foxing, darker toward
+    the gutter, and the edges of the leaves beneath at the fore-edge."""
+    s = SS
+    y, x = np.mgrid[0:hp, 0:wp].astype(float) + 0.5
+    u = x / wp
+    cloud = fbm(wp, hp, 14 * s, seed, 5)
+    fibre = fbm(wp, hp, 1.2 * s, seed + 1, 2)
+    col = flat.ramp(cloud * 0.85 + fibre * 0.25, (0, (196, 166, 116)), (0.5, (226, 202, 156)),
+                    (1, (240, 224, 184)))
+    fox = smoothstep(0.72, 0.85, fbm(wp, hp, 5 * s, seed + 2, 3))
+    col = col * (1 - 0.12 * fox[..., None])
+    gutter = 1 - 0.42 * smoothstep(0.3, 0, u) ** 1.6
+    edge = np.minimum.reduce([wp - x, y, hp - y])
+    col = col * (gutter * (1 - 0.18 * smoothstep(4 * s, 0, edge)))[..., None]
+    leaves = smoothstep(4 * s, 1 * s, wp - x) * (0.5 + 0.5 * np.sin(x * math.pi / (0.8 * s)))
+    col = col * (1 - 0.2 * leaves[..., None])
+    return col
+
+
+def _script(wp, hp, seed):
+    """Lines of brown handwriting, read left to right: an alpha field over the page."""
+    s = SS
+    c = flat.Canvas(wp, hp)
+    ctx = c.ctx
+    rng = np.random.RandomState(seed)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.set_line_width(0.62 * s)
+    left, right = wp * 0.14, wp * 0.88
+    base = hp * 0.15
+    step = 6.2 * s
+    line = 0
+    while base < hp * 0.9:
+        x = left + (rng.rand() * 3 * s if line else 6 * s)
+        end = right - rng.rand() * 5 * s
+        if rng.rand() < 0.18:
+            end = left + (right - left) * (0.3 + 0.4 * rng.rand())
+        while x < end - 4 * s:
+            letters = rng.randint(2, 7)
+            ctx.move_to(x, base)
+            for _ in range(letters):
+                lw = (1.3 + rng.rand() * 1.1) * s
+                tall = rng.rand()
+                top = 3.8 * s if tall < 0.2 else (-1.6 * s if tall > 0.9 else 1.8 * s)
+                ctx.curve_to(x + lw * 0.2, base - top, x + lw * 0.9, base - top, x + lw * 0.55, base - top * 0.6)
+                ctx.curve_to(x + lw * 0.3, base + 0.2 * s, x + lw * 0.9, base + 0.4 * s, x + lw, base)
+                x += lw
+            ctx.stroke()
+            x += (1.6 + rng.rand() * 1.4) * s
+        base += step
+        line += 1
+    return c.picture()[..., 3] / 255 * 0.76
+
+
 def book_frame(t_open, flip, w, h, glow):
     """The book seen from above: `t_open` 0 (closed) to 1 (lying open), `flip` 0..1 a page turning
-    from right to left; `glow` a warm halo. Returns an RGBA array."""
-    c = flat.Canvas(w, h)
-    ctx = c.ctx
-    pw, ph = w * 0.36, h * 0.72
-    cx, cy = w / 2 - pw / 2 * (1 - t_open), h / 2 + 4
+    from right to left; `glow` a warm halo. Returns an RGBA array of SS times the size w x h."""
+    s = SS
+    W, H = w * s, h * s
+    pw, ph = W * 0.36, H * 0.72
+    cx, cy = W / 2 - pw / 2 * (1 - t_open), H / 2 + 4 * s
+    wc = int(round(pw + 4 * s))
+    wp, hp = int(round(pw)), int(round(ph))
+    out = np.zeros((H, W, 4))
     if glow:
-        g = cairo.RadialGradient(w / 2, cy, 4, w / 2, cy, h * 0.5)
+        c = flat.Canvas(W, H)
+        g = cairo.RadialGradient(W / 2, cy, 4 * s, W / 2, cy, H * 0.5)
         g.add_color_stop_rgba(0, 1, 0.85, 0.5, 0.55 * glow)
         g.add_color_stop_rgba(1, 1, 0.7, 0.3, 0)
-        ctx.set_source(g)
-        ctx.paint()
+        c.ctx.set_source(g)
+        c.ctx.paint()
+        out = c.picture()
+        out[..., 3] /= 255
+        out[..., :3] *= out[..., 3:]
 
-    def quad(x0, x1, lift, rgb, edge=(0.22, 0.12, 0.06)):
-        ctx.move_to(cx + x0, cy - ph / 2 - lift)
-        ctx.line_to(cx + x1, cy - ph / 2)
-        ctx.line_to(cx + x1, cy + ph / 2)
-        ctx.line_to(cx + x0, cy + ph / 2 - lift)
-        ctx.close_path()
-        ctx.set_source_rgb(*rgb)
-        ctx.fill_preserve()
-        ctx.set_source_rgb(*edge)
-        ctx.set_line_width(1.6)
-        ctx.stroke()
+    Y, X = np.mgrid[0:H, 0:W].astype(float) + 0.5
 
-    leather = (0.5, 0.18, 0.1)
-    # The back cover and the right-hand pages always lie flat.
-    quad(0, pw + 4, 0, leather)
-    quad(0, pw, 0, (0.93, 0.87, 0.74))
-    for k in range(4):
-        ctx.set_source_rgba(0.45, 0.36, 0.25, 0.5)
-        ctx.set_line_width(1.2)
-        ctx.move_to(cx + pw * 0.15, cy - ph * 0.3 + k * ph * 0.17)
-        ctx.line_to(cx + pw * 0.85, cy - ph * 0.3 + k * ph * 0.17)
-        ctx.stroke()
-    # The front cover swings over the spine as the book opens.
+    def quad(x0, x1, lift, dy=0.0):
+        """Mask and (u, v) of a leaf hinged at the spine, its free edge at x1 lifted by `lift`."""
+        def draw(ctx):
+            ctx.move_to(cx + x0, cy - ph / 2 - lift + dy)
+            ctx.line_to(cx + x1, cy - ph / 2 + dy)
+            ctx.line_to(cx + x1, cy + ph / 2 + dy)
+            ctx.line_to(cx + x0, cy + ph / 2 - lift + dy)
+            ctx.close_path()
+            ctx.fill()
+
+        m = shape_mask(W, H, draw)
+        span = x1 - x0 if abs(x1 - x0) > 1e-3 else 1e-3
+        u = np.clip((X - cx - x0) / span, 0, 1)
+        top = cy - ph / 2 + dy - lift * (1 - u)
+        return m, u, np.clip((Y - top) / ph, 0, 1)
+
+    cover_out = _cover_texture(wc, hp, False)
+    cover_in = _cover_texture(wc, hp, True)
+    page = _page_texture(wp, hp, 80)
+    ink = _script(wp, hp, 90), _script(wp, hp, 91), _script(wp, hp, 92)
+    inkc = np.array((98, 58, 28))
+
+    def leaf(mask, u, v, text, reading, shade=1.0):
+        col = _sample(page, u, v)
+        a = _sample(text[..., None], reading, v)[..., 0]
+        col = col * (1 - a[..., None]) + inkc * a[..., None]
+        _over(out, col * shade[..., None] if np.ndim(shade) else col * shade, mask)
+
+    def board(tex, mask, u, v, shade=1.0):
+        t = _sample(tex, u, v)
+        sh = shade[..., None] if np.ndim(shade) else shade
+        _over(out, t[..., :3] * sh, mask * t[..., 3])
+
+    # What lies under everything: the soft shadow of the book on the scene.
+    full = pw + 4 * s
+    left_edge = -full if t_open >= 1 else -full * max(0, -math.cos(math.pi * t_open))
+    shadow = shape_mask(
+        W, H, lambda ctx: (rounded_rect(ctx, cx + left_edge, cy - ph / 2, full - left_edge, ph + 4 * s, 4 * s), ctx.fill())
+    )
+    shadow = blur(np.roll(np.roll(shadow, 4 * s, 0), 3 * s, 1), 5 * s)
+    _over(out, np.zeros(3), shadow * 0.5)
+
+    thick = 3 * s
+    blockcol = lambda: (np.array((196, 154, 84)) * (0.78 + 0.22 * np.sin(Y * math.pi / (0.7 * s)) ** 2)[..., None])
+    # The back board and the page block beneath the right-hand leaves, their edges showing below.
+    m, u, v = quad(0, full, 0, thick + 1.2 * s)
+    board(cover_in, m, u, v, 0.7)
+    m, u, v = quad(0, pw, 0, thick)
+    _over(out, blockcol(), m)
+    m, u, v = quad(0, pw, 0)
+    leaf(m, u, v, ink[0], u)
     angle = math.pi * t_open
-    x = (pw + 4) * math.cos(angle)
-    lift = 10 * math.sin(angle)
-    if t_open < 1:
-        quad(0, x, lift, leather if math.cos(angle) > 0 else (0.42, 0.15, 0.08))
+    if t_open >= 1:
+        m, u, v = quad(0, -full, 0, thick + 1.2 * s)
+        board(cover_in, m, u, v, 0.7)
+        m, u, v = quad(0, -pw, 0, thick)
+        _over(out, blockcol(), m)
+        m, u, v = quad(0, -full, 0)
+        board(cover_in, m, u, v, 0.92)
+        m, u, v = quad(0, -pw, 0)
+        leaf(m, u, v, ink[1], 1 - u, 0.95)
     else:
-        quad(0, -pw - 4, 0, leather)
-        quad(0, -pw, 0, (0.9, 0.84, 0.7))
-        for k in range(4):
-            ctx.set_source_rgba(0.45, 0.36, 0.25, 0.5)
-            ctx.move_to(cx - pw * 0.85, cy - ph * 0.3 + k * ph * 0.17)
-            ctx.line_to(cx - pw * 0.15, cy - ph * 0.3 + k * ph * 0.17)
-            ctx.stroke()
+        x = full * math.cos(angle)
+        lift = 10 * s * math.sin(angle)
+        if t_open > 0:
+            # The cover's shadow on the pages as it rises.
+            m, _, _ = quad(0, x, lift)
+            _over(out, np.zeros(3), blur(np.roll(m, 3 * s, 1), 4 * s) * 0.35 * math.sin(angle))
+        m, u, v = quad(0, x, lift)
+        if math.cos(angle) > 0:
+            board(cover_out, m, u, v, 1.0 - 0.15 * math.sin(angle))
+        else:
+            board(cover_in, m, u, v, 0.75 + 0.15 * -math.cos(angle))
     if flip:
         a = math.pi * flip
-        quad(
-            0,
-            pw * math.cos(a),
-            12 * math.sin(a),
-            (0.97, 0.93, 0.82) if math.cos(a) > 0 else (0.86, 0.8, 0.66),
-        )
-    return c.picture()
+        x1 = pw * math.cos(a)
+        lift = 12 * s * math.sin(a)
+        m, u, v = quad(0, x1, lift)
+        if abs(x1) < 1.5 * s:
+            # Standing on edge: only the leaf's thin edge shows, lit from the left.
+            edge = shape_mask(W, H, lambda ctx: (ctx.set_line_width(1.6 * s), ctx.move_to(cx, cy - ph / 2 - lift),
+                                                 ctx.line_to(cx, cy + ph / 2 - lift * 0.2), ctx.stroke()))
+            _over(out, np.array((236, 218, 176)), edge)
+        else:
+            fall = blur(np.roll(m, int(4 * s * math.copysign(1, x1)), 1), 5 * s)
+            _over(out, np.array((40, 24, 10)), fall * 0.35)
+            # The leaf bends: darker where it curves up from the spine, a sheen where it flattens.
+            facing = 1.04 if x1 > 0 else 0.82
+            bend = facing * (0.8 + 0.2 * smoothstep(0, 0.45, u)) + 0.1 * np.exp(-(((u - 0.7) / 0.16) ** 2))
+            leaf(m, u, v, ink[2], u if x1 > 0 else 1 - u, bend)
+    alpha = out[..., 3:]
+    rgb = np.where(alpha > 0, out[..., :3] / np.maximum(alpha, 1e-6), 0)
+    return np.dstack([rgb, alpha * 255])
 
 
 @picture("journalanim{1-15}.png", scene="hud", kind="flat", engine="python")

@@ -33,8 +33,27 @@ def treeroombird(job):
     files.save(files.load(job.path("treeroombird.jpg"))[y0:y1, x0:x1], job.path("birdboxcornercover.jpg"))
 
 
+# The close-up's light from the broken roof warms the knights' crimson toward orange; the room sees
+# the same shield a deeper red. Here its red is darkened a little so the two views agree.
+CRIMSON_HERE = (0.68, 0.42, 0.48)
+
+
+def deepen_shield(set_):
+    for ob in set_.objects["left slot"].children_recursive:
+        if ob.type != "MESH" or not ob.name.startswith("shield"):
+            continue
+        tint = ob.data.attributes["tint"]
+        c = np.empty(len(tint.data) * 3, "f")
+        tint.data.foreach_get("vector", c)
+        c = c.reshape(-1, 3)
+        red = c[:, 0] > 3 * c[:, 1]
+        c[red] *= CRIMSON_HERE
+        tint.data.foreach_set("vector", c.ravel())
+        ob.data.update()
+
+
 def shield_placed(job):
-    bird(job, left_shield=True)
+    deepen_shield(bird(job, left_shield=True))
     patch(job, "treeshieldleftplaced.jpg", "treeroombird.jpg", job.rect(SCENE, "treeshieldleftplaced.jpg"))
 
 

@@ -323,7 +323,10 @@ def _cover_texture(wc, hc, inside):
     gloss = 0.05 + 0.05 * rub
     if inside:
         paste = smoothstep(6 * s, 7 * s, d)
-        paper = flat.ramp(fbm(wc, hc, 8 * s, 74, 4), (0, (128, 80, 50)), (0.6, (170, 122, 80)), (1, (196, 150, 100)))
+        # A marbled endpaper: combed veins of rust and ochre on brown.
+        warp = fbm(wc, hc, 12 * s, 74, 4) * 7 + fbm(wc, hc, 4 * s, 79, 2) * 1.2
+        veins = 0.5 + 0.5 * np.sin((y / s) * 0.55 + warp + np.sin(x / (5 * s)) * 1.4)
+        paper = flat.ramp(veins ** 1.5, (0, (118, 66, 42)), (0.6, (146, 96, 62)), (1, (184, 144, 96)))
         albedo = albedo * (1 - paste[..., None]) + paper * paste[..., None]
         height = height - 0.8 * paste
     else:
@@ -482,7 +485,7 @@ def book_frame(t_open, flip, w, h, glow):
         W, H, lambda ctx: (rounded_rect(ctx, cx + left_edge, cy - ph / 2, full - left_edge, ph + 4 * s, 4 * s), ctx.fill())
     )
     shadow = blur(np.roll(np.roll(shadow, 4 * s, 0), 3 * s, 1), 5 * s)
-    _over(out, np.zeros(3), shadow * 0.5)
+    _over(out, np.zeros(3), shadow * 0.42)
 
     thick = 3 * s
     blockcol = lambda: (np.array((196, 154, 84)) * (0.78 + 0.22 * np.sin(Y * math.pi / (0.7 * s)) ** 2)[..., None])

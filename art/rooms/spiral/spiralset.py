@@ -456,18 +456,6 @@ def patch_over(job, name, base, under, rect, feather=8, scene=None):
 SCENE_ONE = "spiralstairsone"
 
 
-def far_runes(job, scene, rune):
-    """The left rune beyond the open window, turned to each of its four positions, each cut from
-    the open window's picture."""
-    name = f"rune{chr(96 + rune)}pos{{}}afar.jpg"
-    for turn in range(4):
-        reset()
-        VIEW.use()
-        Tower(job, State(open=True, left_rune=rune, left_turn=turn, show_left=True))
-        patch_over(job, name.format(turn + 1), "spiralstairs.jpg", "spiralwindowopen.jpg",
-                   job.rect(scene, name.format(1)))  # fmt: skip
-
-
 def closed_window(job, scene, landing):
     """A landing's own shut window, with its emblem, over the first landing's."""
     VIEW.use()

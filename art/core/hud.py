@@ -324,9 +324,9 @@ def _cover_texture(wc, hc, inside):
     if inside:
         paste = smoothstep(6 * s, 7 * s, d)
         # A marbled endpaper: combed veins of rust and ochre on brown.
-        warp = fbm(wc, hc, 12 * s, 74, 4) * 7 + fbm(wc, hc, 4 * s, 79, 2) * 1.2
+        warp = fbm(wc, hc, 12 * s, 74, 4) * 16 + fbm(wc, hc, 4 * s, 79, 2) * 3
         veins = 0.5 + 0.5 * np.sin((y / s) * 0.55 + warp + np.sin(x / (5 * s)) * 1.4)
-        paper = flat.ramp(veins ** 1.5, (0, (118, 66, 42)), (0.6, (146, 96, 62)), (1, (184, 144, 96)))
+        paper = flat.ramp(veins ** 2, (0, (124, 78, 50)), (0.7, (140, 94, 62)), (1, (166, 124, 84)))
         albedo = albedo * (1 - paste[..., None]) + paper * paste[..., None]
         height = height - 0.8 * paste
     else:

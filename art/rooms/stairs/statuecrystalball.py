@@ -41,6 +41,8 @@ def view(job, ring=False, orb=True, bracelet=False):
         room.objects["ball"].location = ball_at
         glowing(room.objects["ball"], throw=0)  # its own glow only: see statueroom.py
     VIEW.frame(ball_at, BALL_SEEN, on_statue(statue, MEDALLION), SOCKET_SEEN, 1.1).use()
+    if "ball" in room.objects:
+        keep_glow_within(room.objects["ball"], job.rect(SCENE, "stairsstatueorbtaken.jpg"))
     set_ = dict(statue=statue, medallion=med, ring=ring_ob, room=room)
     if bracelet:
         set_["bracelet"] = hang_bracelet(job, statue)
@@ -48,6 +50,45 @@ def view(job, ring=False, orb=True, bracelet=False):
     # so the hands' undersides and the medallion read.
     light(room.ball_at + vec(0.3, -1.6, -0.3), (0.62, 0.72, 1.0), 12, 0.6)
     return set_
+
+
+def keep_glow_within(ball, rect, inset=18):
+    """Lets the ball's red light die away short of anything seen outside the picture of the empty
+    hands (less its feathered edge), so that once the ball is taken that picture takes all of its
+    light away with it. The eye still sees the ball at full glow."""
+    bpy.context.view_layer.update()
+    graph = bpy.context.evaluated_depsgraph_get()
+    x0, y0, x1, y1 = rect.box
+    centre, radius = np.array(ball.location), max(ball.dimensions) / 2
+    ball.hide_viewport = True  # the rays look past the ball at what lies about it
+    bpy.context.view_layer.update()
+    near = np.inf
+    for x in np.arange(0, 1137, 8.0):
+        for y in np.arange(0, 641, 8.0):
+            if x0 + inset < x < x1 - inset and y0 + inset < y < y1 - inset:
+                continue
+            hit, p, *_ = bpy.context.scene.ray_cast(graph, Vector(VIEW.pos), Vector(VIEW.ray(x, y)))
+            if hit:
+                near = min(near, np.linalg.norm(np.array(p) - centre))
+    ball.hide_viewport = False
+    reach = max(near - radius, radius * 0.5)
+    for m in ball.data.materials:
+        nodes, links = m.node_tree.nodes, m.node_tree.links
+        glass = next(n for n in nodes if n.type == "BSDF_PRINCIPLED")
+        full = glass.inputs["Emission Strength"].default_value
+        path = nodes.new("ShaderNodeLightPath")
+        fade = nodes.new("ShaderNodeMapRange")
+        fade.interpolation_type = "SMOOTHSTEP"
+        for name, value in (("From Min", 0.55 * reach), ("From Max", reach), ("To Min", 2.2 * full), ("To Max", 0.0)):
+            fade.inputs[name].default_value = value
+        links.new(path.outputs["Ray Length"], fade.inputs["Value"])
+        seen = nodes.new("ShaderNodeMix")
+        seen.data_type = "FLOAT"
+        links.new(path.outputs["Is Camera Ray"], seen.inputs["Factor"])
+        links.new(fade.outputs["Result"], seen.inputs["A"])
+        seen.inputs["B"].default_value = full
+        links.new(seen.outputs["Result"], glass.inputs["Emission Strength"])
+    print(f"ball's light reaches {reach:.3f} (nearest surface outside {near:.3f}, ball {radius:.3f})")
 
 
 def hang_bracelet(job, statue):

@@ -99,12 +99,38 @@ def shovelpickup(job):
     patch(job, "shovelpickup.jpg", BASE, rect, feather=6)
 
 
+def dull_cup(cat):
+    """Swung back, the bucket turns its side to the vent, whose cold light glanced off the wet
+    wood as a blue-grey lump, as if a stone lay in it before one is loaded: drawn, its wood is
+    dry, matt and warm, so that the bucket reads as an empty wooden cup."""
+    b = next(o for o in cat.children if o.name.startswith("bucket"))
+    for i, m in enumerate(b.data.materials):
+        m = b.data.materials[i] = m.copy()
+        for n in m.node_tree.nodes:
+            if n.type == "BSDF_PRINCIPLED":
+                n.inputs["Specular"].default_value = 0.04
+                n.inputs["Roughness"].default_value = 0.95
+                for l in list(n.inputs["Roughness"].links):
+                    m.node_tree.links.remove(l)
+                # Warmer wood, so that where the vent's light falls on the cup it reads as brown
+                # staves, not grey stone.
+                grain = n.inputs["Base Color"].links[0].from_socket
+                inner = m.node_tree.nodes.new("ShaderNodeMixRGB")
+                inner.blend_type = "MULTIPLY"
+                inner.inputs["Fac"].default_value = 1.0
+                inner.inputs["Color2"].default_value = (1.0, 0.7, 0.45, 1)
+                m.node_tree.links.new(grain, inner.inputs["Color1"])
+                m.node_tree.links.new(inner.outputs["Color"], n.inputs["Base Color"])
+
+
 @picture("catapultanim{1-8}.jpg", scene=SCENE, kind="clip", base=BASE)
 def arm(job):
     """The roped arm at each crank position, from rest to fully drawn."""
     rect = job.rect(SCENE, "catapultanim1.jpg")
     for k in range(DRAWS):
         ob = catapult_set(job, draw=k / (DRAWS - 1), rope=True)
+        if k:
+            dull_cup(ob["catapult"])
         for part in ob["moving"]:
             ob["view"].expect(part, rect)
         patch(job, f"catapultanim{k + 1}.jpg", BASE, rect, feather=5)
@@ -118,7 +144,11 @@ def stone(job):
     view = Camera((0, -1.0, 0), pitch=0, focal=560, size=size).use()
     st = put(build("largestone", mat.stone(), [large_stone()]), (0, 0, 0), (20, 0, 30))
     view.fit(st, Rect(size[0] / 2, size[1] / 2, *size), 0.94, origin=(0, 0, 0), normal=(0, 1, 0))
-    icon_rig()
+    # Lit as the bucket's close-up lights it, the hall's torchlight warm on it and the vent's cold
+    # light only at its edge, so that it flies off the same tan stone that was loaded.
+    light((0.8, -0.8, 0.9), (1, 0.74, 0.52), 50, 0.3)
+    light((-0.9, 0.2, 0.5), (0.42, 0.6, 1), 12, 0.3)
+    light((0.2, -1.2, 0.4), (1, 0.8, 0.6), 10, 0.6)
     sprite(job, "catapultstone.png", exposure=2.2)
 
 

@@ -118,7 +118,7 @@ def dull_cup(cat):
                 inner = m.node_tree.nodes.new("ShaderNodeMixRGB")
                 inner.blend_type = "MULTIPLY"
                 inner.inputs["Fac"].default_value = 1.0
-                inner.inputs["Color2"].default_value = (1.0, 0.7, 0.45, 1)
+                inner.inputs["Color2"].default_value = (0.95, 0.78, 0.6, 1)
                 m.node_tree.links.new(grain, inner.inputs["Color1"])
                 m.node_tree.links.new(inner.outputs["Color"], n.inputs["Base Color"])
 

@@ -110,11 +110,36 @@ def door(job):
         **dict(SHOOTING, fallen=True, wheel=True, turned=True, door_broken=True))
 
 
+def shot_frame(job, name, **state):
+    """A frame of the shot: the bow and the arrow as the lit room lights them, laid by their own
+    silhouette over what the game shows beneath (the room's picture with the lit lantern's), so
+    that the lantern's and the trap's light on the walls and floor does not come with them."""
+    set_ = hub(job, **state)
+    rect = job.rect(SCENE, name)
+    patch(job, name, BASE, rect)
+    shot = [set_.objects[k] for k in ("held", "nocked", "arrow") if k in set_.objects]
+    keep = {o.name for o in shot} | {c.name for o in shot for c in o.children_recursive}
+    for o in bpy.context.scene.objects:
+        if o.type == "MESH" and o.name not in keep:
+            o.is_holdout = True
+    x0, y0, x1, y1 = job.pixels(rect.box)
+    h, w = files.load(job.path(BASE)).shape[:2]
+    cover = trace(job, ["Image"], (x0, y0, x1, y1), samples=24, size=(w, h))["Image"][3]
+    cover = cover.clip(0, 1)[..., None]
+    beneath = files.load(job.path(BASE))[..., :3].copy()
+    glow = job.rect(SCENE, "bmentlanternlitafar.jpg")
+    g0, g1, g2, g3 = job.pixels(glow.box)
+    beneath[g1:g3, g0:g2] = files.load(job.path("bmentlanternlitafar.jpg"))[..., :3]
+    under = beneath[y0:y1, x0:x1]
+    drawn = files.load(job.path(name))[..., :3]
+    files.save(under + (drawn - under) * cover, job.path(name))
+
+
 def arrow_flight(job):
-    cut(job, "bowarrowanim1.jpg", **dict(SHOOTING, held_bow=1))
-    cut(job, "bowarrowanim2.jpg", **dict(SHOOTING, held_bow=2))
+    shot_frame(job, "bowarrowanim1.jpg", **dict(SHOOTING, held_bow=1))
+    shot_frame(job, "bowarrowanim2.jpg", **dict(SHOOTING, held_bow=2))
     for k in range(3, 12):
-        cut(job, f"bowarrowanim{k}.jpg", **dict(SHOOTING, held_bow=2, arrow=k))
+        shot_frame(job, f"bowarrowanim{k}.jpg", **dict(SHOOTING, held_bow=2, arrow=k))
 
 
 @picture("bmentlanternlitafar.jpg", scene=SCENE, kind="patch", base="basement.jpg")

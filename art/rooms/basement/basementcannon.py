@@ -74,6 +74,10 @@ class Cannon:
         gone = hub.objects["cannon"]  # the room's own cannon: built anew here, posed
         for o in [*gone.children_recursive, gone]:
             bpy.data.objects.remove(o)
+        # The gear train on the wall behind is not seen from here: whole before the chandelier
+        # comes down and wrecked after, and this view has one picture for both.
+        for o in [*hub.gears.children_recursive, hub.gears]:
+            bpy.data.objects.remove(o)
         for o in list(bpy.context.scene.objects):
             if o.type == "LIGHT" and np.linalg.norm(vec(*o.location) - r["at"]) < 1.8:
                 bpy.data.objects.remove(o)  # the room's lamp over the gears: a hot spot this close

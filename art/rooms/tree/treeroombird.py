@@ -5,6 +5,7 @@ empty."""
 from treeset import TreeRoom, State, bird_camera, forget_materials
 from kit.blender import *
 from kit import files
+from shieldpaint import deepen_shield
 
 SCENE = "treeroombird"
 BOX = "birdboxanim{}.jpg"
@@ -38,22 +39,8 @@ def treeroombird(job):
 CRIMSON_HERE = (0.68, 0.42, 0.48)
 
 
-def deepen_shield(set_):
-    for ob in set_.objects["left slot"].children_recursive:
-        if ob.type != "MESH" or not ob.name.startswith("shield"):
-            continue
-        tint = ob.data.attributes["tint"]
-        c = np.empty(len(tint.data) * 3, "f")
-        tint.data.foreach_get("vector", c)
-        c = c.reshape(-1, 3)
-        red = c[:, 0] > 3 * c[:, 1]
-        c[red] *= CRIMSON_HERE
-        tint.data.foreach_set("vector", c.ravel())
-        ob.data.update()
-
-
 def shield_placed(job):
-    deepen_shield(bird(job, left_shield=True))
+    deepen_shield(bird(job, left_shield=True).objects["left slot"], CRIMSON_HERE)
     patch(job, "treeshieldleftplaced.jpg", "treeroombird.jpg", job.rect(SCENE, "treeshieldleftplaced.jpg"))
 
 

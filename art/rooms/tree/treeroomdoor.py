@@ -5,6 +5,7 @@ import treedoorset
 from treedoorset import DoorWall, State
 from treeset import TreeRoom, State as RoomState, ray_seen
 from kit.blender import *
+from shieldpaint import deepen_shield
 
 SCENE = "treeroomdoor"
 BASE = "treeroomdoor.jpg"
@@ -88,23 +89,8 @@ SHIELD_PAINT = {"crimson": (0.15, 0.11, 0.12), "gold": 0.5}
 SHIELD_ROUGH = 0.7
 
 
-def deepen_shield(wall):
-    for ob in wall.objects["slot"].children_recursive:
-        if ob.type != "MESH" or not ob.name.startswith("shield"):
-            continue
-        tint = ob.data.attributes["tint"]
-        c = np.empty(len(tint.data) * 3, "f")
-        tint.data.foreach_get("vector", c)
-        c = c.reshape(-1, 3)
-        red = c[:, 0] > 3 * c[:, 1]
-        c[red] *= SHIELD_PAINT["crimson"]
-        c[~red] *= SHIELD_PAINT["gold"]
-        tint.data.foreach_set("vector", c.ravel())
-        ob.data.update()
-        ob.data.materials[0] = mat.plain(SHIELD_ROUGH, 0.2)
-
-
 @picture("treeshieldrightplaced.jpg", scene=SCENE, kind="patch", base=BASE)
 def shield(job):
-    deepen_shield(door_wall(job, State(shield=True)))
+    deepen_shield(door_wall(job, State(shield=True)).objects["slot"], SHIELD_PAINT["crimson"],
+                  SHIELD_PAINT["gold"], SHIELD_ROUGH)
     patch(job, "treeshieldrightplaced.jpg", BASE, job.rect(SCENE, "treeshieldrightplaced.jpg"))

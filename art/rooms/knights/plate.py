@@ -10,13 +10,8 @@ closed round a grip are posed here, from the shoulder to wherever the hand is.
 The standing frame is the hall's: z up from the soles, the knight facing -y, his right at -x.
 """
 
-import os
-import sys
-
-sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "coffin"))
-
-import armour as A  # noqa: E402
-from kit.blender import *  # noqa: E402,F403
+from rooms.coffin import armour as A
+from kit.blender import *  # noqa: F403
 
 SOLE = 0.98  # the lying suit's heels, along its length
 BACK = 0.13  # how far the lying suit's middle stands off its back
